@@ -17,7 +17,7 @@ build: deps $(BUILD)/build.ninja
 # Starts the course on its bundled content: the program finds its texts and
 # the listening track relative to its working directory.
 run: build
-	cd content && ../$(BUILD)/capitol
+	cd content && ../$(BUILD)/Capitol
 
 $(TEST_BUILD)/build.ninja:
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCAPITOL_SANITIZE=ON

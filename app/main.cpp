@@ -1,0 +1,14 @@
+#include "ErrorBox.h"
+#include "ScreenSet.h"
+#include "TApplication.h"
+#include "Typefaces.h"
+
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    InstallTypefaceSubstitutes();
+    Application->OnException = ShowErrorBox;
+    Application->Initialize();
+    CreateScreens();
+    return Application->Run();
+}

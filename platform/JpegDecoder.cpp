@@ -1,0 +1,73 @@
+#include "JpegDecoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg reports a fatal error through error_exit, which must not return:
+// jump back to the decode call with the message kept.
+struct ErrorManager
+{
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void ExitOnError(j_common_ptr info)
+{
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, manager->message);
+    std::longjmp(manager->jump, 1);
+}
+
+void IgnoreMessage(j_common_ptr) {}
+
+// Only plain C objects live in this function, so leaving it by longjmp skips
+// no destructor.
+bool Decode(const unsigned char* bytes, unsigned long size, QImage* image, ErrorManager* errors)
+{
+    jpeg_decompress_struct info;
+    info.err = jpeg_std_error(&errors->base);
+    errors->base.error_exit = ExitOnError;
+    errors->base.output_message = IgnoreMessage;
+    if (setjmp(errors->jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes, size);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    *image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image->scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+QImage DecodeJpeg(const QByteArray& data, QString* error)
+{
+    ErrorManager errors{};
+    QImage image;
+    if (data.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Empty JPEG data");
+        return {};
+    }
+    if (!Decode(reinterpret_cast<const unsigned char*>(data.constData()),
+                static_cast<unsigned long>(data.size()), &image, &errors)) {
+        if (error)
+            *error = QString::fromLocal8Bit(errors.message);
+        return {};
+    }
+    return image;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "TFont.h"
+
+#include <QJsonObject>
+#include <QSet>
+#include <QString>
+
+#include <stdexcept>
+
+// A stored layout that cannot be used: an unknown key, a value of the wrong
+// type, a picture that does not exist.
+class ELayoutError : public std::runtime_error
+{
+public:
+    explicit ELayoutError(const QString& message);
+};
+
+// Reads the properties of one object of a stored layout. Every key must be
+// read by the time Finish() is called, so a misspelt property is an error.
+class LayoutReader
+{
+public:
+    LayoutReader(const QJsonObject& object, const QString& where);
+
+    bool Has(const char* key) const;
+    int Int(const char* key, int fallback);
+    bool Bool(const char* key, bool fallback);
+    QString String(const char* key, const QString& fallback = {});
+    TColor Color(const char* key, TColor fallback);
+    TFont Font(const char* key, const TFont& parentFont);
+    QJsonArray Array(const char* key);
+    // A resource path (":/..." from a name) that must exist; empty if absent.
+    QString Resource(const char* key, const QString& folder);
+
+    // Names the object in error messages from now on.
+    void Rename(const QString& name) { where = name; }
+    void Finish() const;
+    [[noreturn]] void Fail(const QString& problem) const;
+
+private:
+    QJsonValue Take(const char* key);
+
+    QJsonObject object;
+    QString where;
+    QSet<QString> readKeys;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TForm;
+
+// The application object: owns the screens, derives the application title
+// from the executable's file name, shows the main window and runs the message
+// loop. Every creation handler and click runs inside Guard, so a failure is
+// reported through OnException and the program goes on.
+class TApplication
+{
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    void Initialize();
+
+    // Makes the screen, sets its global reference, builds it hidden from its
+    // stored layout, then runs its creation handler. The first screen made
+    // becomes the main window.
+    template <class Form>
+    void CreateForm(Form*& reference)
+    {
+        Guard([&] {
+            auto form = std::make_unique<Form>();
+            reference = form.get();
+            AddForm(std::move(form));
+        });
+        if (reference)
+            Start(reference);
+    }
+
+    // Shows the main window and runs the message loop; returns the exit code.
+    int Run();
+    void Terminate();
+
+    const QString& Title() const { return title; }
+    TForm* MainForm() const { return forms.empty() ? nullptr : forms.front().get(); }
+    const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms; }
+
+    // Runs work; an exception leaving it goes to OnException and is discarded.
+    void Guard(const std::function<void()>& work);
+    std::function<void(const std::exception&)> OnException;
+
+    // The title rule: the file name without its folder, cut at its first full
+    // stop, every letter after the first in lower case.
+    static QString TitleFromFileName(const QString& path);
+
+    void MainFormStateChanged(bool minimized);
+
+private:
+    void AddForm(std::unique_ptr<TForm> form);
+    void Start(TForm* form);
+
+    QApplication qt;
+    QString title;
+    std::vector<std::unique_ptr<TForm>> forms;
+    std::vector<TForm*> hiddenWithMainForm;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,128 @@
+#include "TBitBtn.h"
+#include "Colors.h"
+#include "LayoutReader.h"
+
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+TBitBtn::TBitBtn(QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TBitBtn::Load(LayoutReader& reader)
+{
+    facePath = reader.Resource("Glyph", QStringLiteral("assets"));
+    setAccessibleName(reader.String("AccessibleName"));
+    faceSize = QImageReader(facePath).size();
+    if (!reader.Bool("TabStop", true))
+        setFocusPolicy(Qt::ClickFocus);
+}
+
+void TBitBtn::Show()
+{
+    show();
+}
+
+void TBitBtn::Hide()
+{
+    if (hasFocus())
+        clearFocus();
+    hide();
+}
+
+// The face's pixels of its lower-left pixel's colour are drawn in the button
+// face colour.
+const QImage& TBitBtn::Face()
+{
+    if (face.isNull() && !facePath.isEmpty()) {
+        face = QImage(facePath).convertToFormat(QImage::Format_RGB32);
+        if (!face.isNull()) {
+            const QRgb key = face.pixel(0, face.height() - 1);
+            const QRgb ground = ToQColor(clBtnFace).rgb();
+            for (int y = 0; y < face.height(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(face.scanLine(y));
+                for (int x = 0; x < face.width(); ++x) {
+                    if (row[x] == key)
+                        row[x] = ground;
+                }
+            }
+        }
+    }
+    return face;
+}
+
+QPoint TBitBtn::FacePosition(bool focused, bool pressed) const
+{
+    QRect inner = rect().adjusted(2, 2, -2, -2);
+    if (focused || pressed)
+        inner = rect().adjusted(1, 1, -1, -1);
+    if (pressed)
+        inner.translate(1, 1);
+    // Integer division truncates toward zero, as the centring rule wants.
+    const int dx = (inner.width() - faceSize.width() + 1) / 2;
+    const int dy = (inner.height() - faceSize.height() + 1) / 2;
+    return inner.topLeft() + QPoint(dx, dy);
+}
+
+void TBitBtn::DrawFrame(QPainter& painter, bool focused, bool pressed) const
+{
+    const QPalette& palette = this->palette();
+    const QColor frame = ToQColor(clWindowFrame);
+    if (pressed) {
+        painter.fillRect(rect(), ToQColor(clBtnFace));
+        painter.setPen(frame);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(ToQColor(clBtnShadow));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        return;
+    }
+    QRect area = rect();
+    if (focused) {
+        painter.setPen(frame);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        area.adjust(1, 1, -1, -1);
+    }
+    const QBrush fill = ToQColor(clBtnFace);
+    qDrawWinButton(&painter, area, palette, false, &fill);
+}
+
+// A dotted rectangle that inverts every other pixel, like the desktop's own.
+void TBitBtn::DrawFocusRect(QPainter& painter) const
+{
+    const QRect box = rect().adjusted(4, 4, -5, -5);
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.setPen(Qt::black);
+    for (int x = box.left(); x <= box.right(); x += 2) {
+        painter.drawPoint(x, box.top());
+        painter.drawPoint(x, box.bottom());
+    }
+    for (int y = box.top(); y <= box.bottom(); y += 2) {
+        painter.drawPoint(box.left(), y);
+        painter.drawPoint(box.right(), y);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TBitBtn::paintEvent(QPaintEvent*)
+{
+    const bool focused = hasFocus();
+    const bool pressed = isDown();
+    QPainter painter(this);
+    DrawFrame(painter, focused, pressed);
+    painter.drawImage(FacePosition(focused, pressed), Face());
+    if (focused)
+        DrawFocusRect(painter);
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}

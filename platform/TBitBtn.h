@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+
+class LayoutReader;
+
+// A push button without caption text whose face, a bitmap, carries its
+// lettering. The face is never scaled; the frame follows the button's state.
+class TBitBtn : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit TBitBtn(QWidget* parent);
+
+    void Load(LayoutReader& reader);
+    void Show();
+    // Hides the button; a focused button gives up the focus without passing it on.
+    void Hide();
+
+    // Where the face's top-left corner lies in the button for a state.
+    QPoint FacePosition(bool focused, bool pressed) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    const QImage& Face();
+    void DrawFrame(QPainter& painter, bool focused, bool pressed) const;
+    void DrawFocusRect(QPainter& painter) const;
+
+    QString facePath;
+    QImage face;
+    QSize faceSize;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Colors.h"
+
+#include <QFont>
+#include <QString>
+
+// The character sets a font can name; each stands for a Windows code page.
+enum class TFontCharset { Default, Ansi, EastEurope };
+
+// A font as a stored layout gives it: typeface name, size in pixels at 96 dpi,
+// style, colour and character set.
+struct TFont
+{
+    QString Name = QStringLiteral("MS Sans Serif");
+    int Height = 11;
+    bool Bold = false;
+    bool Italic = false;
+    TColor Color = clWindowText;
+    TFontCharset Charset = TFontCharset::Default;
+
+    // The font to draw with: the named typeface, or its registered substitute
+    // shaped to keep the original's metrics.
+    QFont ToQFont() const;
+    // Distance between two lines of text, the original typeface's where known.
+    int LineHeight() const;
+};
+
+// Parses "DEFAULT_CHARSET", "ANSI_CHARSET", "EASTEUROPE_CHARSET"; false if unknown.
+bool CharsetFromName(const QString& name, TFontCharset& charset);

@@ -1,0 +1,214 @@
+#include "TForm.h"
+#include "ControlFactory.h"
+#include "LayoutReader.h"
+#include "TApplication.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace {
+
+// The frame and caption bar of a designed outer size: a window that is not
+// fitted to its controls keeps that outer size.
+constexpr QSize DesignedFrame(8, 34);
+
+} // namespace
+
+TForm::TForm(const QString& unitName)
+    : QWidget(nullptr, Qt::Window)
+    , unitName(unitName)
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ReadLayout();
+}
+
+void TForm::ReadLayout()
+{
+    QFile file(QStringLiteral(":/layouts/%1.json").arg(unitName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw ELayoutError(unitName + QStringLiteral(": no stored layout"));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!document.isObject())
+        throw ELayoutError(unitName + QStringLiteral(": ") + parseError.errorString());
+
+    LayoutReader reader(document.object(), unitName);
+    setWindowTitle(reader.String("Caption"));
+    move(reader.Int("Left", 0), reader.Int("Top", 0));
+    color = reader.Color("Color", clBtnFace);
+    font = reader.Font("Font", TFont{});
+    createHandler = reader.String("OnCreate");
+    const bool autoSize = reader.Bool("AutoSize", false);
+    const QSize clientSize(reader.Int("ClientWidth", 0), reader.Int("ClientHeight", 0));
+    const QSize outerSize(reader.Int("Width", 0), reader.Int("Height", 0));
+
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, ToQColor(color));
+    setPalette(ground);
+    setAutoFillBackground(true);
+
+    for (const QJsonValue control : reader.Array("Controls")) {
+        LayoutReader controlReader(control.toObject(), unitName);
+        ReadControl(controlReader);
+    }
+    reader.Finish();
+
+    // Windowed controls always lie above pictures and labels.
+    for (QWidget* control : controls) {
+        if (tabOrders.contains(control))
+            control->raise();
+    }
+    ChainTabOrder();
+
+    if (autoSize) {
+        FitToControls();
+        if (size() != clientSize)
+            reader.Fail(QStringLiteral("fitted size %1 x %2 differs from the designed client area")
+                            .arg(width()).arg(height()));
+    } else {
+        resize(outerSize - DesignedFrame);
+    }
+}
+
+void TForm::ReadControl(LayoutReader& reader)
+{
+    const QString name = reader.String("Name");
+    if (name.isEmpty())
+        reader.Fail(QStringLiteral("a control has no name"));
+    reader.Rename(unitName + QLatin1Char('.') + name);
+    const QRect bounds(reader.Int("Left", 0), reader.Int("Top", 0), reader.Int("Width", 0),
+                       reader.Int("Height", 0));
+    const QString className = reader.String("Class");
+    bool windowed = false;
+    QWidget* control = CreateControl(className, this, bounds, reader, {font, color}, &windowed);
+    if (!control)
+        reader.Fail(QStringLiteral("unknown class %1").arg(className));
+    control->setObjectName(name);
+    controls.append(control);
+    if (!reader.Bool("Visible", true))
+        control->hide();
+    if (windowed)
+        tabOrders.insert(control, reader.Int("TabOrder", int(tabOrders.size())));
+    const QString onClick = reader.String("OnClick");
+    if (!onClick.isEmpty()) {
+        if (!qobject_cast<QAbstractButton*>(control))
+            reader.Fail(QStringLiteral("only a button has OnClick"));
+        clickHandlers.insert(control, onClick);
+    }
+    reader.Finish();
+}
+
+// The client area becomes the box around the visible controls, moved to
+// start at the top-left corner, and the window refuses resizing.
+void TForm::FitToControls()
+{
+    QRect box;
+    for (QWidget* control : controls) {
+        if (!control->isHidden())
+            box |= control->geometry();
+    }
+    for (QWidget* control : controls)
+        control->move(control->pos() - box.topLeft());
+    setFixedSize(box.size());
+}
+
+QList<QWidget*> TForm::TabOrder() const
+{
+    QList<QWidget*> ordered = tabOrders.keys();
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [this](QWidget* a, QWidget* b) { return tabOrders[a] < tabOrders[b]; });
+    return ordered;
+}
+
+void TForm::ChainTabOrder()
+{
+    const QList<QWidget*> ordered = TabOrder();
+    for (qsizetype i = 1; i < ordered.size(); ++i)
+        setTabOrder(ordered[i - 1], ordered[i]);
+}
+
+void TForm::FocusFirstControl()
+{
+    for (QWidget* control : TabOrder()) {
+        if (control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+QWidget* TForm::FindControl(const char* name) const
+{
+    for (QWidget* control : controls) {
+        if (control->objectName() == QLatin1String(name))
+            return control;
+    }
+    return nullptr;
+}
+
+void TForm::FailBinding(const char* name) const
+{
+    throw ELayoutError(QStringLiteral("%1: no control %2 of the bound kind").arg(unitName, QLatin1String(name)));
+}
+
+void TForm::Handler(const char* name, std::function<void()> handler)
+{
+    handlers.insert(QLatin1String(name), std::move(handler));
+}
+
+void TForm::ConnectHandlers()
+{
+    if (!createHandler.isEmpty() && !handlers.contains(createHandler))
+        throw ELayoutError(unitName + QStringLiteral(": no handler ") + createHandler);
+    for (auto it = clickHandlers.constBegin(); it != clickHandlers.constEnd(); ++it) {
+        const auto handler = handlers.constFind(it.value());
+        if (handler == handlers.constEnd())
+            throw ELayoutError(unitName + QStringLiteral(": no handler ") + it.value());
+        connect(qobject_cast<QAbstractButton*>(it.key()), &QAbstractButton::clicked, this,
+                [run = *handler] { Application->Guard(run); });
+    }
+}
+
+void TForm::RunCreateHandler()
+{
+    if (!createHandler.isEmpty())
+        Application->Guard(handlers.value(createHandler));
+}
+
+void TForm::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+        QWidget* focused = focusWidget();
+        if (!focused || !focused->isVisible())
+            FocusFirstControl();
+    }
+    return handled;
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (Application->MainForm() == this)
+        Application->Terminate();
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && Application->MainForm() == this)
+        Application->MainFormStateChanged(isMinimized());
+}

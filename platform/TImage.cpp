@@ -1,0 +1,37 @@
+#include "TImage.h"
+#include "JpegDecoder.h"
+#include "LayoutReader.h"
+
+#include <QFile>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TImage::Load(LayoutReader& reader)
+{
+    picturePath = reader.Resource("Picture", QStringLiteral("assets"));
+}
+
+const QImage& TImage::Picture()
+{
+    if (!decoded) {
+        decoded = true;
+        QFile file(picturePath);
+        if (!picturePath.isEmpty() && file.open(QIODevice::ReadOnly))
+            picture = DecodeJpeg(file.readAll());
+    }
+    return picture;
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    const QImage& image = Picture();
+    if (image.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, image);
+}

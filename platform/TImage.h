@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class LayoutReader;
+
+// A picture control: a JPEG drawn at its own size from the control's top-left
+// corner, never scaled, clipped to the control. The picture is decoded when it
+// is first painted and kept for later paints.
+class TImage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget* parent);
+
+    void Load(LayoutReader& reader);
+    // The decoded picture, decoding it now if it has not been painted yet.
+    const QImage& Picture();
+    bool IsDecoded() const { return decoded; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString picturePath;
+    QImage picture;
+    bool decoded = false;
+};

@@ -1,0 +1,69 @@
+#include "TLabel.h"
+#include "LayoutReader.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+TLabel::TLabel(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TLabel::Load(LayoutReader& reader, const TFont& parentFont, TColor parentColor)
+{
+    caption = reader.String("Caption");
+    font = reader.Font("Font", parentFont);
+    color = reader.Color("Color", parentColor);
+    wordWrap = reader.Bool("WordWrap", false);
+    autoSize = reader.Bool("AutoSize", true);
+    setAccessibleName(caption);
+    if (autoSize)
+        AdjustBounds();
+}
+
+int TLabel::LayOut(QTextLayout& layout, int width) const
+{
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setFont(font.ToQFont());
+    layout.setTextOption(option);
+    const int lineHeight = font.LineHeight();
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (wordWrap)
+            line.setLineWidth(width);
+        const int row = line.lineNumber();
+        line.setPosition(QPointF(0, row * lineHeight + (lineHeight - line.height()) / 2));
+        widest = std::max(widest, wordWrap ? line.naturalTextWidth() : line.horizontalAdvance());
+    }
+    layout.endLayout();
+    return int(std::ceil(widest));
+}
+
+int TLabel::LineCount() const
+{
+    QTextLayout layout(caption);
+    LayOut(layout, width());
+    return layout.lineCount();
+}
+
+void TLabel::AdjustBounds()
+{
+    QTextLayout layout(caption);
+    const int textWidth = LayOut(layout, width());
+    resize(textWidth, std::max(1, layout.lineCount()) * font.LineHeight());
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(color));
+    QTextLayout layout(caption);
+    LayOut(layout, width());
+    painter.setPen(ToQColor(font.Color));
+    layout.draw(&painter, QPointF(0, 0));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TFont.h"
+
+#include <QWidget>
+
+class LayoutReader;
+class QTextLayout;
+
+// Static text: an opaque box in the label's colour with the caption drawn
+// left-aligned from its top-left corner, wrapped between words within the
+// label's width when WordWrap is set, the box sized to the laid-out text.
+class TLabel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget* parent);
+
+    void Load(LayoutReader& reader, const TFont& parentFont, TColor parentColor);
+    const QString& Caption() const { return caption; }
+    int LineCount() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Lays the caption out in lines one line height apart; returns the width
+    // of the widest line.
+    int LayOut(QTextLayout& layout, int width) const;
+    void AdjustBounds();
+
+    QString caption;
+    TFont font;
+    TColor color = clBtnFace;
+    bool wordWrap = false;
+    bool autoSize = true;
+};

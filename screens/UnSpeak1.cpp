@@ -1,0 +1,9 @@
+#include "UnSpeak1.h"
+
+TFormSpeak1* FormSpeak1 = nullptr;
+
+TFormSpeak1::TFormSpeak1()
+    : TForm(QStringLiteral("UnSpeak1"))
+{
+    Bind(Image1, "Image1");
+}

@@ -1,0 +1,8 @@
+#include "UnWrite.h"
+
+TFormWrite* FormWrite = nullptr;
+
+TFormWrite::TFormWrite()
+    : TForm(QStringLiteral("UnWrite"))
+{
+}

@@ -1,0 +1,28 @@
+#include "TestSupport.h"
+#include "ErrorBox.h"
+#include "MessageBox.h"
+#include "TApplication.h"
+#include "Typefaces.h"
+
+QStringList& RecordedBoxes()
+{
+    static QStringList boxes;
+    return boxes;
+}
+
+QString SourcePath(const QString& relative)
+{
+    return qEnvironmentVariable("CAPITOL_SOURCE_DIR") + QLatin1Char('/') + relative;
+}
+
+int RunCourseTest(int argc, char** argv, QObject* test)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    InstallTypefaceSubstitutes();
+    Application->OnException = ShowErrorBox;
+    SetMessageBoxRecorder([](const QString& caption, const QString& text) {
+        RecordedBoxes().append(caption + QLatin1Char('|') + text);
+    });
+    return QTest::qExec(test, argc, argv);
+}
