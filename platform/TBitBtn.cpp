@@ -93,16 +93,17 @@ void TBitBtn::DrawFrame(QPainter& painter, bool focused, bool pressed) const
 // A dotted rectangle that inverts every other pixel, like the desktop's own.
 void TBitBtn::DrawFocusRect(QPainter& painter) const
 {
-    const QRect box = rect().adjusted(4, 4, -5, -5);
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter.setPen(Qt::black);
+    const QRect box = rect().adjusted(4, 4, -4, -4);
+    const auto invert = [&painter](int x, int y) { painter.fillRect(x, y, 1, 1, Qt::white); };
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
     for (int x = box.left(); x <= box.right(); x += 2) {
-        painter.drawPoint(x, box.top());
-        painter.drawPoint(x, box.bottom());
+        invert(x, box.top());
+        invert(x, box.bottom());
     }
-    for (int y = box.top(); y <= box.bottom(); y += 2) {
-        painter.drawPoint(box.left(), y);
-        painter.drawPoint(box.right(), y);
+    // The corners belong to the rows above, so none is inverted twice.
+    for (int y = box.top() + 2; y < box.bottom(); y += 2) {
+        invert(box.left(), y);
+        invert(box.right(), y);
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }

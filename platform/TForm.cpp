@@ -177,8 +177,9 @@ void TForm::ConnectHandlers()
 
 void TForm::RunCreateHandler()
 {
-    if (!createHandler.isEmpty())
-        Application->Guard(handlers.value(createHandler));
+    const auto handler = handlers.constFind(createHandler);
+    if (handler != handlers.constEnd())
+        Application->Guard(*handler);
 }
 
 void TForm::Show()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Writers for the three file formats of the assets. Each replaces its file
+// only once the whole file is written, and throws std::runtime_error with
+// the file's name on failure.
+namespace AssetFiles {
+
+// A baseline JPEG with three colour components (never grayscale), none of
+// them subsampled.
+void writeJpeg(const QImage& image, const QString& fileName, int quality);
+
+// An uncompressed bitmap of 32 bits per pixel (blue, green, red, 255),
+// rows stored bottom-up.
+void writeBitmap32(const QImage& image, const QString& fileName);
+
+// An icon of one 16-colour image (4 bits per pixel) with an opaque mask,
+// from a Format_Indexed8 picture whose colour table has 16 entries.
+void writeIcon16(const QImage& indexed, const QString& fileName);
+
+} // namespace AssetFiles

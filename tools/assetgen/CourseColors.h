@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+
+// The colours of the course's pictures and faces.
+namespace CourseColors {
+
+// The sky blue of every screen's ground.
+inline const QColor panelBlue(33, 185, 248);
+
+// Title lettering, shaded from left to right, and the shadow it casts.
+inline const QColor titleLeft(226, 252, 146);
+inline const QColor titleRight(128, 128, 0);
+inline const QColor titleShadow(4, 12, 36);
+
+// Lettering of the blue and of the teal button faces.
+inline const QColor blueFaceInk(213, 255, 17);
+inline const QColor tealFaceInk(255, 252, 0);
+
+inline const QColor navy(0, 0, 128);
+inline const QColor limeYellow(218, 255, 34);
+
+} // namespace CourseColors
