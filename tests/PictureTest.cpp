@@ -1,0 +1,114 @@
+// Pictures: drawn at their own size from the control's top-left corner,
+// clipped to the control, decoded only when first painted; a broken JPEG
+// gives an empty picture, never a crash.
+#include "TestSupport.h"
+
+#include "JpegDecoder.h"
+#include "LayoutReader.h"
+#include "TImage.h"
+
+#include <QFile>
+#include <QJsonObject>
+
+namespace {
+
+QImage Decoded(const QString& name)
+{
+    QFile file(QStringLiteral(":/assets/") + name);
+    file.open(QIODevice::ReadOnly);
+    return DecodeJpeg(file.readAll()).convertToFormat(QImage::Format_RGB32);
+}
+
+// A picture control on a red ground, so whatever the picture leaves free shows.
+struct Fixture
+{
+    QWidget ground;
+    TImage* image;
+
+    Fixture(const QString& picture, QSize size)
+        : image(new TImage(&ground))
+    {
+        QPalette red = ground.palette();
+        red.setColor(QPalette::Window, Qt::red);
+        ground.setPalette(red);
+        ground.setAutoFillBackground(true);
+        ground.resize(size + QSize(20, 20));
+        LayoutReader reader(QJsonObject{{"Picture", picture}}, picture);
+        image->Load(reader);
+        image->setGeometry(QRect(QPoint(5, 5), size));
+    }
+
+    QImage Grab() { return ground.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+} // namespace
+
+class PictureTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictureIsDecodedOnlyWhenFirstPainted();
+    void largerPictureIsCutAndSmallerLeavesTheGround();
+    void brokenJpegGivesAnEmptyPicture_data();
+    void brokenJpegGivesAnEmptyPicture();
+    void missingPictureIsALayoutError();
+};
+
+void PictureTest::pictureIsDecodedOnlyWhenFirstPainted()
+{
+    Fixture fixture(QStringLiteral("title-usa.jpg"), QSize(233, 125));
+    QVERIFY(!fixture.image->IsDecoded());
+    fixture.Grab();
+    QVERIFY(fixture.image->IsDecoded());
+}
+
+// "USA" is 221 x 141 in a 233 x 125 control: its lowest rows are cut and the
+// twelve columns to its right show the ground.
+void PictureTest::largerPictureIsCutAndSmallerLeavesTheGround()
+{
+    Fixture fixture(QStringLiteral("title-usa.jpg"), QSize(233, 125));
+    const QImage picture = Decoded(QStringLiteral("title-usa.jpg"));
+    QCOMPARE(picture.size(), QSize(221, 141));
+    const QImage drawn = fixture.Grab();
+    for (int y = 0; y < 125; ++y) {
+        for (int x = 0; x < 221; ++x)
+            QCOMPARE(drawn.pixel(5 + x, 5 + y), picture.pixel(x, y));
+        for (int x = 221; x < 233; ++x)
+            QCOMPARE(drawn.pixel(5 + x, 5 + y), QColor(Qt::red).rgb());
+    }
+    for (int x = 0; x < 233; ++x)
+        QCOMPARE(drawn.pixel(5 + x, 5 + 125), QColor(Qt::red).rgb());
+}
+
+void PictureTest::brokenJpegGivesAnEmptyPicture_data()
+{
+    QFile file(QStringLiteral(":/assets/title-usa.jpg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = file.readAll();
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a not a jpeg at all");
+    QTest::newRow("header only") << jpeg.left(20);
+    QByteArray badMarker = jpeg;
+    badMarker[3] = char(0x01);
+    QTest::newRow("damaged marker") << badMarker;
+}
+
+void PictureTest::brokenJpegGivesAnEmptyPicture()
+{
+    QFETCH(QByteArray, data);
+    QString error;
+    QVERIFY(DecodeJpeg(data, &error).isNull());
+    QVERIFY(!error.isEmpty());
+}
+
+void PictureTest::missingPictureIsALayoutError()
+{
+    TImage image(nullptr);
+    LayoutReader reader(QJsonObject{{"Picture", "no-such-picture.jpg"}}, QStringLiteral("UnTest.Image1"));
+    QVERIFY_THROWS_EXCEPTION(ELayoutError, image.Load(reader));
+}
+
+CAPITOL_TEST_MAIN(PictureTest)
+#include "PictureTest.moc"
