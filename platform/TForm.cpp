@@ -185,6 +185,8 @@ void TForm::RunCreateHandler()
 void TForm::Show()
 {
     show();
+    if (isMinimized())
+        return;
     raise();
     activateWindow();
 }
