@@ -3,10 +3,12 @@
 
 void InstallTypefaceSubstitutes()
 {
-    // The calligraphic script: slightly narrower than the original, and one
-    // pixel wider per glyph when bold, as the original's synthetic bold is.
+    // The calligraphic script: TeX Gyre Chorus runs a little wider than the
+    // original, enough to wrap the writing task's labels into one line more,
+    // so it is narrowed to 98 %; bold adds one pixel per glyph, as the
+    // original's synthetic bold does.
     RegisterTypefaceSubstitute(QStringLiteral("Monotype Corsiva"),
-                               {QStringLiteral("TeX Gyre Chorus"), 97, 1,
+                               {QStringLiteral("TeX Gyre Chorus"), 98, 1,
                                 {{21, 25}, {27, 33}, {35, 43}, {37, 45}, {48, 57}}});
     const TypefaceSubstitute sans{QStringLiteral("Liberation Sans"), 100, 0, {}};
     RegisterTypefaceSubstitute(QStringLiteral("Arial"), sans);

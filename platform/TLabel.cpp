@@ -20,11 +20,12 @@ void TLabel::Load(LayoutReader& reader, const TFont& parentFont, TColor parentCo
     wordWrap = reader.Bool("WordWrap", false);
     autoSize = reader.Bool("AutoSize", true);
     setAccessibleName(caption);
+    wrapWidth = width();
     if (autoSize)
         AdjustBounds();
 }
 
-int TLabel::LayOut(QTextLayout& layout, int width) const
+int TLabel::LayOut(QTextLayout& layout) const
 {
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
@@ -34,8 +35,9 @@ int TLabel::LayOut(QTextLayout& layout, int width) const
     qreal widest = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        if (wordWrap)
-            line.setLineWidth(width);
+        // A line is laid out only once it has a width; without word wrap the
+        // whole caption stays on one line whatever the width.
+        line.setLineWidth(wrapWidth);
         const int row = line.lineNumber();
         line.setPosition(QPointF(0, row * lineHeight + (lineHeight - line.height()) / 2));
         widest = std::max(widest, wordWrap ? line.naturalTextWidth() : line.horizontalAdvance());
@@ -47,14 +49,14 @@ int TLabel::LayOut(QTextLayout& layout, int width) const
 int TLabel::LineCount() const
 {
     QTextLayout layout(caption);
-    LayOut(layout, width());
+    LayOut(layout);
     return layout.lineCount();
 }
 
 void TLabel::AdjustBounds()
 {
     QTextLayout layout(caption);
-    const int textWidth = LayOut(layout, width());
+    const int textWidth = LayOut(layout);
     resize(textWidth, std::max(1, layout.lineCount()) * font.LineHeight());
 }
 
@@ -63,7 +65,7 @@ void TLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(color));
     QTextLayout layout(caption);
-    LayOut(layout, width());
+    LayOut(layout);
     painter.setPen(ToQColor(font.Color));
     layout.draw(&painter, QPointF(0, 0));
 }

@@ -25,9 +25,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Lays the caption out in lines one line height apart; returns the width
-    // of the widest line.
-    int LayOut(QTextLayout& layout, int width) const;
+    // Lays the caption out in lines one line height apart, wrapped within the
+    // stored width; returns the width of the widest line.
+    int LayOut(QTextLayout& layout) const;
     void AdjustBounds();
 
     QString caption;
@@ -35,4 +35,5 @@ private:
     TColor color = clBtnFace;
     bool wordWrap = false;
     bool autoSize = true;
+    int wrapWidth = 0;
 };

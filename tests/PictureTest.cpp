@@ -90,9 +90,11 @@ void PictureTest::brokenJpegGivesAnEmptyPicture_data()
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not a JPEG") << QByteArray("GIF89a not a jpeg at all");
     QTest::newRow("header only") << jpeg.left(20);
-    QByteArray badMarker = jpeg;
-    badMarker[3] = char(0x01);
-    QTest::newRow("damaged marker") << badMarker;
+    QByteArray badPrecision = jpeg;
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    QVERIFY(frame > 0);
+    badPrecision[frame + 4] = char(7);
+    QTest::newRow("unsupported sample precision") << badPrecision;
 }
 
 void PictureTest::brokenJpegGivesAnEmptyPicture()

@@ -28,6 +28,8 @@ private slots:
     void focusLandsOnMenuButton();
     void closingAScreenOnlyHidesItAndKeepsItsPlace();
     void minimisingTheTitleScreenTakesTheOthersAlong();
+    void showingAMinimisedScreenLeavesItMinimised();
+    void buttonsLieAbovePictures();
     void closingTheTitleScreenEndsTheProgram();
 };
 
@@ -178,6 +180,25 @@ void ScreenSetTest::minimisingTheTitleScreenTakesTheOthersAlong()
     QTRY_VERIFY(FormMenu->isVisible());
     QVERIFY(FormUoE->isVisible());
     QVERIFY(FormRead1->isVisible());
+}
+
+void ScreenSetTest::showingAMinimisedScreenLeavesItMinimised()
+{
+    FormMenu->Show();
+    FormMenu->showMinimized();
+    QTRY_VERIFY(FormMenu->isMinimized());
+    QTest::mouseClick(FormHlavni->BitBtn1, Qt::LeftButton);
+    QVERIFY(FormMenu->isMinimized());
+    FormMenu->showNormal();
+}
+
+// The title screen's button comes before four of its pictures in the form
+// order, yet no picture paints over it.
+void ScreenSetTest::buttonsLieAbovePictures()
+{
+    const QImage screen = FormHlavni->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage button = FormHlavni->BitBtn1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(screen.copy(FormHlavni->BitBtn1->geometry()), button);
 }
 
 void ScreenSetTest::closingTheTitleScreenEndsTheProgram()
