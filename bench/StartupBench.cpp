@@ -1,6 +1,6 @@
-// Start-up: the time from process start to the first paint of the title
-// screen and the peak memory, beside a bare Qt window on the same platform
-// plugin. Each figure is the median of several fresh processes.
+// Start-up: the time from starting the process to the first paint of the
+// title screen and the peak memory, beside a bare Qt window on the same
+// platform plugin. Each figure is the median of several fresh processes.
 #include "ErrorBox.h"
 #include "ScreenSet.h"
 #include "TApplication.h"
@@ -14,27 +14,21 @@
 #include <QWidget>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Milliseconds since the kernel started this process.
-double MillisecondsSinceProcessStart()
+// A clock shared by the benchmark and the processes it starts.
+double MonotonicMilliseconds()
 {
-    std::ifstream statFile("/proc/self/stat");
-    std::string field;
-    for (int i = 0; i < 22 && statFile >> field; ++i) {
-    }
-    const double startTicks = std::stod(field);
-    double uptimeSeconds = 0;
-    std::ifstream("/proc/uptime") >> uptimeSeconds;
-    return (uptimeSeconds - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
 long PeakResidentKilobytes()
@@ -62,7 +56,7 @@ public:
 
 int Report(const char* mode, int decodedBeforePaint)
 {
-    std::printf("%s %.1f %ld %d\n", mode, MillisecondsSinceProcessStart(), PeakResidentKilobytes(), decodedBeforePaint);
+    std::printf("%s %.1f %ld %d\n", mode, MonotonicMilliseconds(), PeakResidentKilobytes(), decodedBeforePaint);
     return 0;
 }
 
@@ -109,12 +103,13 @@ Sample RunChild(const QString& self, const char* mode)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double started = MonotonicMilliseconds();
     child.start(self, {QString::fromLatin1(mode)});
     child.waitForFinished(60000);
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
     if (fields.size() != 4)
         return {-1, -1, -1};
-    return {fields[1].toDouble(), fields[2].toLong(), fields[3].toInt()};
+    return {fields[1].toDouble() - started, fields[2].toLong(), fields[3].toInt()};
 }
 
 Sample Median(std::vector<Sample> samples)
