@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TBitBtn.h"
 #include "TForm.h"
 #include "TImage.h"
 
@@ -10,6 +11,13 @@ public:
     TFormRead2();
 
     TImage* Image1 = nullptr;
+    TBitBtn* BitBtn1 = nullptr;
+    TBitBtn* BitBtn2 = nullptr;
+    TBitBtn* BitBtn3 = nullptr;
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
 };
 
 extern TFormRead2* FormRead2;

@@ -5,5 +5,12 @@ TFormSpeak2* FormSpeak2 = nullptr;
 TFormSpeak2::TFormSpeak2()
     : TForm(QStringLiteral("UnSpeak2"))
 {
-    Bind(Image1, "Image1");
+    Bind(Image2, "Image2");
+    Bind(Image3, "Image3");
+    Bind(Label1, "Label1");
+    Bind(Label2, "Label2");
+    Bind(Label3, "Label3");
+    Bind(Label4, "Label4");
+    Bind(Label5, "Label5");
+    Bind(Label6, "Label6");
 }

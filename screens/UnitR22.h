@@ -2,6 +2,7 @@
 
 #include "TForm.h"
 #include "TImage.h"
+#include "TMemo.h"
 
 // Reading text: the political parties.
 class TForm2 : public TForm
@@ -10,7 +11,11 @@ public:
     TForm2();
 
     TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
     TImage* Image3 = nullptr;
+    TMemo* Memo1 = nullptr;
+
+    void FormCreate();
 };
 
 extern TForm2* Form2;
