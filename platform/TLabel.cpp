@@ -1,6 +1,7 @@
 #include "TLabel.h"
 #include "LayoutReader.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -32,6 +33,7 @@ int TLabel::LayOut(QTextLayout& layout) const
     layout.setFont(font.ToQFont());
     layout.setTextOption(option);
     const int lineHeight = font.LineHeight();
+    const QFontMetricsF metrics(layout.font());
     qreal widest = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -41,6 +43,9 @@ int TLabel::LayOut(QTextLayout& layout) const
         const int row = line.lineNumber();
         line.setPosition(QPointF(0, row * lineHeight + (lineHeight - line.height()) / 2));
         widest = std::max(widest, wordWrap ? line.naturalTextWidth() : line.horizontalAdvance());
+        // An italic letter may reach past its advance; the box keeps its ink.
+        const QString text = caption.mid(line.textStart(), line.textLength()).trimmed();
+        widest = std::max(widest, metrics.boundingRect(text).right());
     }
     layout.endLayout();
     return int(std::ceil(widest));
