@@ -1,4 +1,6 @@
 #include "UT6.h"
+#include "AnswerKey.h"
+#include "LoadTextFile.h"
 
 TFT6* FT6 = nullptr;
 
@@ -6,4 +8,32 @@ TFT6::TFT6()
     : TForm(QStringLiteral("UT6"))
 {
     Bind(Image1, "Image1");
+    Bind(Label1, "Label1");
+    Bind(Memo1, "Memo1");
+    Bind(Edit1, "Edit1");
+    Bind(Edit2, "Edit2");
+    Bind(Edit3, "Edit3");
+    Bind(Edit4, "Edit4");
+    Bind(Edit5, "Edit5");
+    Bind(BitBtn1, "BitBtn1");
+    Bind(Memo2, "Memo2");
+    Bind(BitBtn2, "BitBtn2");
+    Handler("FormCreate", [this] { FormCreate(); });
+    Handler("BitBtn1Click", [this] { BitBtn1Click(); });
+    Handler("BitBtn2Click", [this] { BitBtn2Click(); });
+}
+
+void TFT6::FormCreate()
+{
+    LoadTextFile(Memo1, "texty\\UoE\\task 6.txt");
+}
+
+void TFT6::BitBtn1Click()
+{
+    ShowAnswerKey(BitBtn1, BitBtn2, Memo2, "texty\\UoE\\results 6.txt");
+}
+
+void TFT6::BitBtn2Click()
+{
+    HideAnswerKey(BitBtn1, BitBtn2, Memo2);
 }
