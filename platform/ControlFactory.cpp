@@ -4,6 +4,7 @@
 #include "TEdit.h"
 #include "TImage.h"
 #include "TLabel.h"
+#include "TMediaPlayer.h"
 #include "TMemo.h"
 
 namespace {
@@ -34,5 +35,7 @@ QWidget* CreateControl(const QString& className, QWidget* parent, const QRect& b
         return Make<TMemo>(parent, bounds, reader, defaults.Font);
     if (className == QLatin1String("TEdit"))
         return Make<TEdit>(parent, bounds, reader, defaults.Font);
+    if (className == QLatin1String("TMediaPlayer"))
+        return Make<TMediaPlayer>(parent, bounds, reader);
     return nullptr;
 }

@@ -1,4 +1,5 @@
 #include "UnKeyWords.h"
+#include "LoadTextFile.h"
 
 TFormKeyWords* FormKeyWords = nullptr;
 
@@ -6,4 +7,11 @@ TFormKeyWords::TFormKeyWords()
     : TForm(QStringLiteral("UnKeyWords"))
 {
     Bind(Image1, "Image1");
+    Bind(Memo1, "Memo1");
+    Handler("FormCreate", [this] { FormCreate(); });
+}
+
+void TFormKeyWords::FormCreate()
+{
+    LoadTextFile(Memo1, QStringLiteral("texty\\KeyWords.txt"));
 }

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "ErrorBox.h"
+#include "MediaDevice.h"
 #include "MessageBox.h"
 #include "TApplication.h"
 #include "Typefaces.h"
@@ -20,6 +21,7 @@ int RunCourseTest(int argc, char** argv, QObject* test)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     InstallTypefaceSubstitutes();
+    MediaDevice::SetAudioSink(QStringLiteral("fakesink"));
     Application->OnException = ShowErrorBox;
     SetMessageBoxRecorder([](const QString& caption, const QString& text) {
         RecordedBoxes().append(caption + QLatin1Char('|') + text);

@@ -1,0 +1,308 @@
+#include "MediaDevice.h"
+#include "EMCIDeviceError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <gst/gst.h>
+
+namespace {
+
+// No wait for the engine lasts longer than this, so a stuck track never hangs the program.
+constexpr GstClockTime CommandTimeout = 5 * GST_SECOND;
+// playbin's flag for its sound streams: nothing else of a track is decoded or shown.
+constexpr guint PlayAudioOnly = 1u << 1;
+
+QString& AudioSinkFactory()
+{
+    static QString name;
+    return name;
+}
+
+// What a failure says when the engine gives no text for it.
+constexpr char UnknownError[] = "Unknown error code";
+
+QString ErrorText(const GError* error)
+{
+    if (error && error->message && *error->message)
+        return QString::fromUtf8(error->message);
+    return QLatin1String(UnknownError);
+}
+
+void InitEngine()
+{
+    GError* error = nullptr;
+    if (!gst_init_check(nullptr, nullptr, &error)) {
+        const QString text = ErrorText(error);
+        g_clear_error(&error);
+        throw EMCIDeviceError(text);
+    }
+}
+
+struct MessageRelease
+{
+    void operator()(GstMessage* message) const { gst_message_unref(message); }
+};
+using Message = std::unique_ptr<GstMessage, MessageRelease>;
+
+QString ErrorText(GstMessage* message)
+{
+    GError* error = nullptr;
+    gst_message_parse_error(message, &error, nullptr);
+    const QString text = ErrorText(error);
+    g_clear_error(&error);
+    return text;
+}
+
+// Waits until a state change has completed; false if it failed or took too long.
+bool Settle(GstElement* pipeline)
+{
+    const GstStateChangeReturn result = gst_element_get_state(pipeline, nullptr, nullptr, CommandTimeout);
+    return result == GST_STATE_CHANGE_SUCCESS || result == GST_STATE_CHANGE_NO_PREROLL;
+}
+
+bool ChangeState(GstElement* pipeline, GstState state, bool wait)
+{
+    if (gst_element_set_state(pipeline, state) == GST_STATE_CHANGE_FAILURE)
+        return false;
+    return !wait || Settle(pipeline);
+}
+
+// The file of a track must exist and be a file before the engine sees it:
+// the engine would report a folder or a missing file less clearly.
+QString TrackUri(const QString& fileName)
+{
+    const QFileInfo file(QDir::current(), QString(fileName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QString quoted = QLatin1Char('"') + fileName + QLatin1Char('"');
+    if (!file.exists())
+        throw EMCIDeviceError(QStringLiteral("The track %1 was not found").arg(quoted));
+    if (file.isDir())
+        throw EMCIDeviceError(QStringLiteral("The track %1 is a folder, not a file").arg(quoted));
+    if (!file.isFile())
+        throw EMCIDeviceError(QStringLiteral("The track %1 is not a regular file").arg(quoted));
+    return QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+void MediaDevice::PipelineRelease::operator()(GstElement* pipeline) const
+{
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+}
+
+void MediaDevice::BusRelease::operator()(GstBus* bus) const
+{
+    gst_object_unref(bus);
+}
+
+void MediaDevice::SetAudioSink(const QString& factoryName)
+{
+    AudioSinkFactory() = factoryName;
+}
+
+MediaDevice::MediaDevice(const QString& fileName)
+{
+    InitEngine();
+    MakePipeline(TrackUri(fileName));
+    WaitUntilReady();
+    gint64 duration = 0;
+    if (gst_element_query_duration(pipeline.get(), GST_FORMAT_TIME, &duration))
+        length = duration / GST_MSECOND;
+    gint audioStreams = 0;
+    g_object_get(pipeline.get(), "n-audio", &audioStreams, nullptr);
+    canPlay = audioStreams > 0;
+    gst_element_set_state(pipeline.get(), GST_STATE_READY);
+    mode = mpStopped;
+    ListenForPlayEnd();
+}
+
+MediaDevice::~MediaDevice()
+{
+    // Going to the null state joins the engine's threads, so no message of
+    // this device is posted after the handler is gone.
+    gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+    gst_bus_set_sync_handler(bus.get(), nullptr, nullptr, nullptr);
+}
+
+void MediaDevice::MakePipeline(const QString& uri)
+{
+    GstElement* playbin = gst_element_factory_make("playbin", nullptr);
+    if (!playbin)
+        throw EMCIDeviceError(QStringLiteral("The media engine has no playbin element"));
+    pipeline.reset(GST_ELEMENT(gst_object_ref_sink(playbin)));
+    g_object_set(playbin, "uri", uri.toUtf8().constData(), "flags", PlayAudioOnly, nullptr);
+
+    const QString sinkName = AudioSinkFactory();
+    if (!sinkName.isEmpty()) {
+        GstElement* sink = gst_element_factory_make(sinkName.toUtf8().constData(), nullptr);
+        if (!sink)
+            throw EMCIDeviceError(QStringLiteral("The media engine has no audio sink %1").arg(sinkName));
+        if (g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "sync"))
+            g_object_set(sink, "sync", TRUE, nullptr);
+        g_object_set(playbin, "audio-sink", sink, nullptr);
+    }
+    bus.reset(gst_element_get_bus(playbin));
+}
+
+// Prerolls the track: the engine finds the format, builds its decoder and
+// stands ready at the first sample, or posts the error that stopped it.
+void MediaDevice::WaitUntilReady()
+{
+    const GstStateChangeReturn change = gst_element_set_state(pipeline.get(), GST_STATE_PAUSED);
+    if (change == GST_STATE_CHANGE_SUCCESS || change == GST_STATE_CHANGE_NO_PREROLL)
+        return;
+    const bool failed = change == GST_STATE_CHANGE_FAILURE;
+    const Message message(gst_bus_timed_pop_filtered(bus.get(), failed ? 0 : CommandTimeout,
+                                                     GstMessageType(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR)));
+    if (message && GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR)
+        throw EMCIDeviceError(ErrorText(message.get()));
+    if (failed)
+        throw EMCIDeviceError(QLatin1String(UnknownError));
+    if (!message)
+        throw EMCIDeviceError(QStringLiteral("The track was not ready to play within %1 seconds")
+                                  .arg(CommandTimeout / GST_SECOND));
+}
+
+// From now on the bus keeps nothing: the end of a stream, or an error while
+// playing, comes back to this device's thread as a posted event.
+void MediaDevice::ListenForPlayEnd()
+{
+    while (GstMessage* stale = gst_bus_pop(bus.get()))
+        gst_message_unref(stale);
+    gst_bus_set_sync_handler(
+        bus.get(),
+        [](GstBus*, GstMessage* message, gpointer data) {
+            auto* device = static_cast<MediaDevice*>(data);
+            const GstMessageType type = GST_MESSAGE_TYPE(message);
+            if (type == GST_MESSAGE_EOS || type == GST_MESSAGE_ERROR) {
+                const int generation = device->playGeneration;
+                const bool atTrackEnd = type == GST_MESSAGE_EOS;
+                QMetaObject::invokeMethod(
+                    device, [device, generation, atTrackEnd] { device->PlayEnded(generation, atTrackEnd); },
+                    Qt::QueuedConnection);
+            }
+            return GST_BUS_DROP;
+        },
+        this, nullptr);
+}
+
+qint64 MediaDevice::Position() const
+{
+    if (atEnd)
+        return length;
+    gint64 now = 0;
+    if (mode != mpPlaying || !gst_element_query_position(pipeline.get(), GST_FORMAT_TIME, &now))
+        return position;
+    const qint64 milliseconds = now / GST_MSECOND;
+    return length > 0 ? qMin(milliseconds, length) : milliseconds;
+}
+
+// Prerolls the track at the kept position, ready to play at once.
+bool MediaDevice::Cue()
+{
+    if (!ChangeState(pipeline.get(), GST_STATE_PAUSED, true))
+        return false;
+    const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
+    return position == 0 ||
+           (gst_element_seek_simple(pipeline.get(), GST_FORMAT_TIME, flags, position * GST_MSECOND) &&
+            Settle(pipeline.get()));
+}
+
+// Keeps the position and lets the audio output go: an audio stream held
+// paused for long can start late when it plays again, so a device that does
+// not play holds none. The ready state joins the engine's threads, so every
+// end of stream still on its way to this thread carries an older generation.
+void MediaDevice::Release()
+{
+    position = Position();
+    gst_element_set_state(pipeline.get(), GST_STATE_READY);
+    ++playGeneration;
+}
+
+bool MediaDevice::Play()
+{
+    if (!canPlay)
+        return false;
+    // A play from the end of the track has nothing to play and ends at once.
+    if (atEnd) {
+        RequestNotify();
+        FinishNotify();
+        return true;
+    }
+    if (mode != mpPlaying && !(Cue() && ChangeState(pipeline.get(), GST_STATE_PLAYING, false))) {
+        gst_element_set_state(pipeline.get(), GST_STATE_READY);
+        return false;
+    }
+    mode = mpPlaying;
+    RequestNotify();
+    return true;
+}
+
+bool MediaDevice::Pause()
+{
+    if (mode != mpPlaying)
+        return false;
+    Release();
+    mode = mpPaused;
+    return true;
+}
+
+bool MediaDevice::Resume()
+{
+    return mode == mpPaused && Play();
+}
+
+void MediaDevice::Stop()
+{
+    if (mode == mpPlaying)
+        Release();
+    mode = mpStopped;
+    FinishNotify();
+}
+
+// The track is cued at its position when it next plays, so a seek only moves
+// the position.
+void MediaDevice::SeekToStart()
+{
+    Stop();
+    position = 0;
+    atEnd = false;
+}
+
+void MediaDevice::SeekToEnd()
+{
+    Stop();
+    atEnd = true;
+}
+
+// A new request supersedes the one still waiting, which is notified at once.
+void MediaDevice::RequestNotify()
+{
+    FinishNotify();
+    notifyPending = true;
+}
+
+void MediaDevice::FinishNotify()
+{
+    if (!notifyPending)
+        return;
+    notifyPending = false;
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (OnNotify)
+                OnNotify();
+        },
+        Qt::QueuedConnection);
+}
+
+void MediaDevice::PlayEnded(int generation, bool atTrackEnd)
+{
+    if (generation != playGeneration)
+        return;
+    Release();
+    mode = mpStopped;
+    atEnd = atTrackEnd;
+    FinishNotify();
+}

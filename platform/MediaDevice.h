@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+typedef struct _GstBus GstBus;
+typedef struct _GstElement GstElement;
+
+// The states of a media device; mpNotReady when no device is open.
+enum TMPModes { mpNotReady, mpStopped, mpPlaying, mpPaused };
+
+// One open track in the style of the desktop's media control interface, on a
+// GStreamer playbin that picks its demuxer and decoder from the file's
+// content. Opening waits until the track is ready to play; play and resume
+// cue the track and return while it plays. Positions and lengths are in
+// milliseconds.
+//
+// A play asks for a notification: OnNotify runs, as a posted event on the
+// thread that opened the device, when that play ends at the end of the track,
+// is cut off by a stop or a seek, or is superseded by a later play or resume.
+class MediaDevice : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Opens the track at a path relative to the current directory, with
+    // backslashes or slashes as folder separators, and waits until it is
+    // stopped at its start; raises EMCIDeviceError if it cannot be played.
+    explicit MediaDevice(const QString& fileName);
+    // Stops any sound and releases the engine.
+    ~MediaDevice() override;
+
+    // Whether the track has sound to play; a device that cannot play refuses Play.
+    bool CanPlay() const { return canPlay; }
+    qint64 Length() const { return length; }
+    qint64 Position() const;
+    TMPModes Mode() const { return mode; }
+
+    // Each returns false when the device refuses the command.
+    bool Play();
+    bool Pause();
+    bool Resume();
+    // These leave the device stopped, where it was, at the start or at the end.
+    void Stop();
+    void SeekToStart();
+    void SeekToEnd();
+
+    std::function<void()> OnNotify;
+
+    // The GStreamer audio sink, by factory name, for every device opened
+    // from now on ("fakesink" for tests); empty for the engine's own choice.
+    // A sink that can keep to the clock does, so playing takes real time.
+    static void SetAudioSink(const QString& factoryName);
+
+private:
+    struct PipelineRelease
+    {
+        void operator()(GstElement* pipeline) const;
+    };
+    struct BusRelease
+    {
+        void operator()(GstBus* bus) const;
+    };
+
+    void MakePipeline(const QString& uri);
+    void WaitUntilReady();
+    void ListenForPlayEnd();
+    bool Cue();
+    void Release();
+    void RequestNotify();
+    void FinishNotify();
+    void PlayEnded(int generation, bool atTrackEnd);
+
+    std::unique_ptr<GstElement, PipelineRelease> pipeline;
+    std::unique_ptr<GstBus, BusRelease> bus;
+    TMPModes mode = mpNotReady;
+    bool canPlay = false;
+    qint64 length = 0;
+    // Where a device that is not playing stands, and whether that is the end.
+    qint64 position = 0;
+    bool atEnd = false;
+    bool notifyPending = false;
+    // Counts the commands that end a play, so that an end of stream reported
+    // by the engine before such a command is not taken for a later one.
+    std::atomic<int> playGeneration = 0;
+};
