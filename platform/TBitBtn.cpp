@@ -1,5 +1,6 @@
 #include "TBitBtn.h"
 #include "Colors.h"
+#include "FocusRect.h"
 #include "LayoutReader.h"
 
 #include <QImageReader>
@@ -90,24 +91,6 @@ void TBitBtn::DrawFrame(QPainter& painter, bool focused, bool pressed) const
     qDrawWinButton(&painter, area, palette, false, &fill);
 }
 
-// A dotted rectangle that inverts every other pixel, like the desktop's own.
-void TBitBtn::DrawFocusRect(QPainter& painter) const
-{
-    const QRect box = rect().adjusted(4, 4, -4, -4);
-    const auto invert = [&painter](int x, int y) { painter.fillRect(x, y, 1, 1, Qt::white); };
-    painter.setCompositionMode(QPainter::CompositionMode_Difference);
-    for (int x = box.left(); x <= box.right(); x += 2) {
-        invert(x, box.top());
-        invert(x, box.bottom());
-    }
-    // The corners belong to the rows above, so none is inverted twice.
-    for (int y = box.top() + 2; y < box.bottom(); y += 2) {
-        invert(box.left(), y);
-        invert(box.right(), y);
-    }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
 void TBitBtn::paintEvent(QPaintEvent*)
 {
     const bool focused = hasFocus();
@@ -116,7 +99,7 @@ void TBitBtn::paintEvent(QPaintEvent*)
     DrawFrame(painter, focused, pressed);
     painter.drawImage(FacePosition(focused, pressed), Face());
     if (focused)
-        DrawFocusRect(painter);
+        DrawFocusRect(painter, rect().adjusted(4, 4, -4, -4));
 }
 
 void TBitBtn::keyPressEvent(QKeyEvent* event)

@@ -29,7 +29,6 @@ protected:
 private:
     const QImage& Face();
     void DrawFrame(QPainter& painter, bool focused, bool pressed) const;
-    void DrawFocusRect(QPainter& painter) const;
 
     QString facePath;
     QImage face;

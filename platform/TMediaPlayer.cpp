@@ -1,6 +1,7 @@
 #include "TMediaPlayer.h"
 #include "Colors.h"
 #include "EMCIDeviceError.h"
+#include "FocusRect.h"
 #include "LayoutReader.h"
 #include "TApplication.h"
 
@@ -101,22 +102,6 @@ TButtonSet ReadButtons(LayoutReader& reader, const char* key)
         buttons.set(std::size_t(found - ButtonNames.begin()));
     }
     return buttons;
-}
-
-// A dotted rectangle that inverts every other pixel, like the desktop's own.
-void DrawFocusRect(QPainter& painter, const QRect& box)
-{
-    painter.setCompositionMode(QPainter::CompositionMode_Difference);
-    painter.setPen(Qt::white);
-    for (int x = box.left(); x <= box.right(); x += 2) {
-        painter.drawPoint(x, box.top());
-        painter.drawPoint(x, box.bottom());
-    }
-    for (int y = box.top(); y <= box.bottom(); y += 2) {
-        painter.drawPoint(box.left(), y);
-        painter.drawPoint(box.right(), y);
-    }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 } // namespace
