@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -107,8 +108,10 @@ Sample RunChild(const QString& self, const char* mode)
     child.start(self, {QString::fromLatin1(mode)});
     child.waitForFinished(60000);
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 4)
-        return {-1, -1, -1};
+    if (fields.size() != 4) {
+        std::fprintf(stderr, "the %s process did not report its first paint\n", mode);
+        std::exit(1);
+    }
     return {fields[1].toDouble() - started, fields[2].toLong(), fields[3].toInt()};
 }
 
@@ -130,6 +133,9 @@ int main(int argc, char** argv)
     if (argc > 1 && std::string(argv[1]) == "course")
         return RunCourse(argc, argv);
 
+    // Without a display both run on the offscreen plugin; the children inherit it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The course runs in its content folder, as `make run` starts it.
     const QString self = QString::fromLocal8Bit(argv[0]);
     const QString selfPath = QFileInfo(self).absoluteFilePath();
