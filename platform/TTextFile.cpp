@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -125,52 +126,77 @@ TTextFile::~TTextFile()
         ::close(descriptor);
 }
 
-bool TTextFile::Fill()
+// Reads more of the file after the buffered bytes. The bytes from start on
+// move to the front first, and a buffer that one line fills grows, so a line
+// always lies in one piece and is read straight into place.
+bool TTextFile::ReadMore()
 {
+    if (start > 0) {
+        std::memmove(buffer.data(), buffer.constData() + start, std::size_t(end - start));
+        end -= start;
+        start = 0;
+    }
+    if (end == buffer.size())
+        buffer.resize(2 * buffer.size());
     ssize_t count;
     do
-        count = read(descriptor, buffer.data(), buffer.size());
+        count = read(descriptor, buffer.data() + end, std::size_t(buffer.size() - end));
     while (count < 0 && errno == EINTR);
     if (count < 0)
         throw EInOutError(ErrorCodeOf(errno, localPath));
-    start = 0;
-    end = count;
+    end += count;
     return count > 0;
 }
 
 bool TTextFile::Eof()
 {
-    return (start == end && !Fill()) || buffer.constData()[start] == CtrlZ;
+    return (start == end && !ReadMore()) || buffer.constData()[start] == CtrlZ;
 }
 
 QByteArrayView TTextFile::ReadLine()
 {
     if (!pieced.isEmpty())
         pieced.resize(0);
-    while (start < end || Fill()) {
+    qsizetype scanned = 0; // bytes from start already known to hold no line byte
+    for (;;) {
         const char* data = buffer.constData();
-        const qsizetype found = start + FindLineByte(data + start, end - start);
-        const QByteArrayView text(data + start, found - start);
-        const bool crLf = found + 1 < end && data[found] == Cr && data[found + 1] == Lf;
-        if (found == end || (data[found] == Cr && !crLf)) {
-            // The buffer ends inside the line, or a CR that does not start a
-            // CR LF is dropped and joins its two sides.
-            Piece(text);
-            start = found == end ? end : found + 1;
-            continue;
+        const qsizetype found = start + scanned + FindLineByte(data + start + scanned, end - start - scanned);
+        const bool crAtEnd = found + 1 == end && data[found] == Cr;
+        if (found == end || crAtEnd) {
+            // The line runs on past what is read, or a CR waits for the byte after it.
+            scanned = found - start;
+            if (ReadMore())
+                continue;
+            // The file has ended (and a last CR is dropped); reading may have
+            // moved the bytes.
+            return Finish(QByteArrayView(buffer.constData() + start, scanned), end);
         }
-        // Past the line break; a Ctrl-Z stays next, so the text has ended.
-        start = found + (crLf ? 2 : data[found] == Lf ? 1 : 0);
-        if (pieced.isEmpty())
-            return text;
+        const QByteArrayView text(data + start, found - start);
+        if (data[found] == CtrlZ)
+            return Finish(text, found); // the Ctrl-Z stays next, so the text has ended
+        if (data[found] == Lf)
+            return Finish(text, found + 1);
+        if (data[found + 1] == Lf)
+            return Finish(text, found + 2);
+        // A CR that does not start a CR LF is dropped and joins its two sides.
         Piece(text);
-        return pieced;
+        start = found + 1;
+        scanned = 0;
     }
+}
+
+// The line ends with text; reading goes on at next.
+QByteArrayView TTextFile::Finish(QByteArrayView text, qsizetype next)
+{
+    start = next;
+    if (pieced.isEmpty())
+        return text;
+    Piece(text);
     return pieced;
 }
 
-// Adds bytes to the line being put together, doubling its room as it grows:
-// a line may be as long as the file.
+// Adds bytes to a line that loses a CR, doubling its room as it grows: a
+// line may be as long as the file.
 void TTextFile::Piece(QByteArrayView bytes)
 {
     if (pieced.capacity() - pieced.size() < bytes.size())

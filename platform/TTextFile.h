@@ -28,7 +28,8 @@ public:
     void Close();
 
 private:
-    bool Fill();
+    bool ReadMore();
+    QByteArrayView Finish(QByteArrayView text, qsizetype next);
     void Piece(QByteArrayView bytes);
 
     QByteArray localPath;
@@ -36,6 +37,6 @@ private:
     QByteArray buffer;
     qsizetype start = 0;
     qsizetype end = 0;
-    // A line that runs across reads or loses a CR, put together.
+    // A line that loses a CR, put together.
     QByteArray pieced;
 };
