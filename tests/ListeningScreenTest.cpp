@@ -51,12 +51,6 @@ void Click(TMediaPlayer* player, TMPBtnType button)
     QTest::mouseClick(player, Qt::LeftButton, {}, player->ButtonRect(button).center());
 }
 
-bool Activate(TForm* form)
-{
-    form->Show();
-    return QTest::qWaitForWindowActive(form);
-}
-
 QString Box(const QString& text)
 {
     return Application->Title() + QLatin1Char('|') + text;

@@ -51,13 +51,6 @@ QString ContentLines(const QString& path)
     return text;
 }
 
-// Shows a screen and waits until it is the active window.
-bool Activate(TForm* form)
-{
-    form->Show();
-    return QTest::qWaitForWindowActive(form);
-}
-
 } // namespace
 
 class ReadingScreensTest : public QObject

@@ -54,13 +54,6 @@ QImage Pixels(QWidget* widget, const QRect& area)
     return widget->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Shows a screen and waits until it is the active window.
-bool Activate(TForm* form)
-{
-    form->Show();
-    return QTest::qWaitForWindowActive(form);
-}
-
 // One line drawn across a printed page: the rows it covers, where the longest
 // dark run of its first row starts and ends, and its darkest grey level away
 // from the run's ends, where it may cross other lines.

@@ -70,12 +70,6 @@ bool WriteContent(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-bool Activate(TForm* form)
-{
-    form->Show();
-    return QTest::qWaitForWindowActive(form);
-}
-
 // Whether the box shows all its text at once, down to its last line (the
 // empty line after the last line break aside).
 bool TextFits(TMemo* box)

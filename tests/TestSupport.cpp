@@ -3,12 +3,19 @@
 #include "MediaDevice.h"
 #include "MessageBox.h"
 #include "TApplication.h"
+#include "TForm.h"
 #include "Typefaces.h"
 
 QStringList& RecordedBoxes()
 {
     static QStringList boxes;
     return boxes;
+}
+
+bool Activate(TForm* form)
+{
+    form->Show();
+    return QTest::qWaitForWindowActive(form);
 }
 
 QString SourcePath(const QString& relative)

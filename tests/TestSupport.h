@@ -7,6 +7,11 @@
 // Every error box the program would have shown, as "caption|text", in order.
 QStringList& RecordedBoxes();
 
+class TForm;
+
+// Shows a screen and waits until it is the active window.
+bool Activate(TForm* form);
+
 // A folder of the source tree, for the bundled content and test data.
 QString SourcePath(const QString& relative);
 
