@@ -15,8 +15,9 @@ enum TMPModes { mpNotReady, mpStopped, mpPlaying, mpPaused };
 
 // One open track in the style of the desktop's media control interface, on a
 // GStreamer playbin that picks its demuxer and decoder from the file's
-// content. Opening waits until the track is ready to play; play and resume
-// cue the track and return while it plays. Positions and lengths are in
+// content. Opening waits until the track's streams are known and a decoder
+// for its sound is found; play and resume cue the track and return while it
+// plays. Positions and lengths are in
 // milliseconds.
 //
 // A play asks for a notification: OnNotify runs, as a posted event on the
@@ -67,7 +68,6 @@ private:
     };
 
     void MakePipeline(const QString& uri);
-    void WaitUntilReady();
     void ListenForPlayEnd();
     bool Cue();
     void Release();
