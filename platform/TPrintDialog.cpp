@@ -9,8 +9,15 @@ TPrintDialog::TPrintDialog(QWidget* owner)
 {
 }
 
+QPrinter* TPrintDialog::Printer()
+{
+    if (!printer)
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return printer.get();
+}
+
 bool TPrintDialog::Execute()
 {
-    QPrintDialog dialog(&printer, owner);
+    QPrintDialog dialog(Printer(), owner);
     return dialog.exec() == QDialog::Accepted;
 }

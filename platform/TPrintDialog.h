@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPrinter>
 
+#include <memory>
+
 class QWidget;
 
 // The print dialog: a component of a screen that is never drawn on it. It owns
@@ -17,9 +19,11 @@ public:
     // Shows the dialog, modal over its screen; true when the user chose Print.
     bool Execute();
     // The printer as the dialog last set it up.
-    QPrinter* Printer() { return &printer; }
+    QPrinter* Printer();
 
 private:
     QWidget* owner;
-    QPrinter printer{QPrinter::HighResolution};
+    // Made when first needed: setting up a printer asks the print system for
+    // its printers, which the screen's creation need not wait for.
+    std::unique_ptr<QPrinter> printer;
 };
