@@ -3,13 +3,21 @@
 #include "TFont.h"
 #include "TStrings.h"
 
-#include <QPlainTextEdit>
+#include <QAbstractScrollArea>
+#include <QTextLayout>
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
 
 class LayoutReader;
 
-// A multi-line text box: its lines are paragraphs, wrapped at the box's
-// width; border, scroll bars, colour and font come from the stored layout.
-class TMemo : public QPlainTextEdit
+// A read-only multi-line text box: each of its lines is a paragraph, wrapped
+// at the box's width; border, scroll bars, colour and font come from the
+// stored layout. Only the lines it shows or moves the caret through are laid
+// out, so filling it with a long file costs no more than storing the lines.
+// The vertical scroll bar counts lines: its value is the line at the top.
+class TMemo : public QAbstractScrollArea
 {
     Q_OBJECT
 
@@ -23,7 +31,81 @@ public:
     const TFont& Font() const { return font; }
     TStrings* const Lines;
 
+    // Where the caret stands: the index of its line and its offset in it.
+    int CaretLine() const { return caret.line; }
+    int CaretColumn() const { return caret.column; }
+    QString SelectedText() const;
+    // The number of rows the line takes on screen at the box's width.
+    int RowCount(int line);
+    // Whether the whole text is in view when the box is scrolled to its top.
+    bool WholeTextFits();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
+    // A place in the text: a line and an offset in it.
+    struct Position {
+        int line = 0;
+        int column = 0;
+        auto operator<=>(const Position&) const = default;
+    };
+    // One row on screen: a line and one of the rows it wraps into.
+    struct Row {
+        int line = 0;
+        int row = 0;
+        auto operator<=>(const Row&) const = default;
+    };
+    enum class Move { NextChar, PreviousChar, RowStart, RowEnd, NextRow, PreviousRow, NextPage, PreviousPage,
+                      TextStart, TextEnd };
+
+    // An empty box still has one empty line, where the caret stands.
+    int LineCount() const { return std::max(1, Lines->Count()); }
+    QString LineText(int line) const { return line < Lines->Count() ? (*Lines)[line] : QString(); }
+    QTextLayout& LayoutOf(int line);
+    QTextLine RowLine(Row row) { return LayoutOf(row.line).lineAt(row.row); }
+    qreal RowHeight(Row row);
+    Row RowOf(Position position);
+    Row Advance(Row row, int rows);
+    qreal TopMargin() const { return top == Row{} ? margin : 0; }
+    Row FirstTopShowing(Row bottom);
+    Row LastTop();
+    int RowsPerPage() const;
+
+    void LinesChanged();
+    void Relayout();
+    void UpdateScrollRange();
+    void ScrollTo(Row row);
+    void MoveCaret(Position position, bool select);
+    void ShowCaret();
+    Position Moved(Move move);
+    Position InRow(Row row, qreal x);
+    Position PositionAt(QPoint point);
+    Position TextEnd() const;
+    QList<QTextLayout::FormatRange> SelectionIn(int line) const;
+
+    static constexpr qreal margin = 1;
+
     TFont font;
     TStrings lines;
+    std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts;
+    std::optional<Row> lastTop;
+    Row top;
+    Position caret;
+    Position anchor;
+    // Where Up and Down keep the caret across rows of other lengths.
+    std::optional<qreal> goalX;
+    int wheelRemainder = 0;
+    bool wordWrap = true;
 };

@@ -1,49 +1,40 @@
 #include "TStrings.h"
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-
-TStrings::TStrings(QPlainTextEdit* editor)
-    : editor(editor)
+TStrings::TStrings(std::function<void()> changed)
+    : changed(std::move(changed))
 {
 }
 
 void TStrings::Clear()
 {
-    editor->clear();
-    count = 0;
+    lines.clear();
+    changed();
 }
 
 void TStrings::Add(const QString& line)
 {
-    AddStrings({line});
+    lines.append(line);
+    changed();
 }
 
-// The document always holds one block more than there are lines: the empty
-// one after the last line break.
-void TStrings::AddStrings(const QStringList& lines)
+void TStrings::AddStrings(const QStringList& more)
 {
-    if (lines.isEmpty())
+    if (more.isEmpty())
         return;
-    QTextCursor cursor(editor->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    count += int(lines.size());
-}
-
-int TStrings::Count() const
-{
-    return count;
-}
-
-QString TStrings::operator[](int index) const
-{
-    return editor->document()->findBlockByNumber(index).text();
+    lines.append(more);
+    changed();
 }
 
 QString TStrings::Text() const
 {
-    return editor->toPlainText();
+    qsizetype size = lines.size();
+    for (const QString& line : lines)
+        size += line.size();
+    QString text;
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1Char('\n');
+    }
+    return text;
 }

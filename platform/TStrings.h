@@ -3,24 +3,24 @@
 #include <QString>
 #include <QStringList>
 
-class QPlainTextEdit;
+#include <functional>
 
-// The lines of a text box, one paragraph each.
+// The lines of a text box, one paragraph each. Every change is reported to
+// the box once, however many lines it adds.
 class TStrings
 {
 public:
-    explicit TStrings(QPlainTextEdit* editor);
+    explicit TStrings(std::function<void()> changed);
 
     void Clear();
     void Add(const QString& line);
-    // Appends many lines in one update of the box.
     void AddStrings(const QStringList& lines);
-    int Count() const;
-    QString operator[](int index) const;
+    int Count() const { return int(lines.size()); }
+    const QString& operator[](int index) const { return lines.at(index); }
     // The lines, each followed by a line break.
     QString Text() const;
 
 private:
-    QPlainTextEdit* editor;
-    int count = 0;
+    QStringList lines;
+    std::function<void()> changed;
 };

@@ -13,8 +13,6 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextLayout>
 
 namespace {
 
@@ -59,11 +57,11 @@ QString Box(const QString& text)
 // Every line of the box is one line on screen and all of them are in view.
 bool FitsWithoutScrolling(TMemo* box)
 {
-    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
-        if (block.layout()->lineCount() > 1)
+    for (int line = 0; line < box->Lines->Count(); ++line) {
+        if (box->RowCount(line) > 1)
             return false;
     }
-    return box->verticalScrollBar()->maximum() == 0;
+    return box->WholeTextFits() && box->verticalScrollBar()->maximum() == 0;
 }
 
 } // namespace

@@ -272,7 +272,7 @@ void LoadTextFileTest::failuresShowTheirErrorBox()
     auto box = MakeBox();
     QVERIFY_THROWS_EXCEPTION(std::exception, LoadTextFile(box.get(), path));
     QCOMPARE(box->Lines->Count(), 0);
-    QCOMPARE(box->toPlainText(), QString());
+    QCOMPARE(box->Lines->Text(), QString());
 }
 
 void LoadTextFileTest::tooManyOpenFilesShowsItsErrorBox()

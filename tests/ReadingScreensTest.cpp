@@ -195,10 +195,10 @@ void ReadingScreensTest::tabDoesNothingOnAReadingScreen()
 
         QTest::mouseClick(screen.memo->viewport(), Qt::LeftButton, {}, QPoint(40, 20));
         QCOMPARE(QApplication::focusWidget(), screen.memo);
-        const QString text = screen.memo->toPlainText();
+        const QString text = screen.memo->Lines->Text();
         QTest::keyClick(screen.memo, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), screen.memo);
-        QCOMPARE(screen.memo->toPlainText(), text);
+        QCOMPARE(screen.memo->Lines->Text(), text);
         screen.form->close();
     }
 }
@@ -211,7 +211,8 @@ void ReadingScreensTest::boxesWithoutScrollBarHoldTheirWholeText()
         if (screen.scrolls)
             continue;
         QVERIFY(Activate(screen.form));
-        QVERIFY2(screen.memo->toPlainText().size() > 100, screen.name);
+        QVERIFY2(screen.memo->Lines->Text().size() > 100, screen.name);
+        QVERIFY2(screen.memo->WholeTextFits(), screen.name);
         QVERIFY2(screen.memo->verticalScrollBar()->maximum() == 0, screen.name);
         screen.form->close();
     }

@@ -21,8 +21,6 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextCursor>
 
 namespace {
 
@@ -68,18 +66,6 @@ bool WriteContent(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// Whether the box shows all its text at once, down to its last line (the
-// empty line after the last line break aside).
-bool TextFits(TMemo* box)
-{
-    box->verticalScrollBar()->setValue(0);
-    QTextCursor end(box->document());
-    end.movePosition(QTextCursor::End);
-    if (end.block().text().isEmpty())
-        end.movePosition(QTextCursor::PreviousCharacter);
-    return box->cursorRect(end).bottom() < box->viewport()->height();
 }
 
 } // namespace
@@ -149,17 +135,24 @@ void TaskScreenTest::theoryIsReadAtStartUp()
     Activate(FormUoE);
     QVERIFY(FormUoE->Memo1->Lines->Text() != QStringLiteral("changed\n"));
     QCOMPARE(FormUoE->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QVERIFY(!TextFits(FormUoE->Memo1));
+    QVERIFY(!FormUoE->Memo1->WholeTextFits());
 
     // The read-only box takes the caret from a click, and scrolls to follow
     // it down to the end of the text.
     QTest::mouseClick(FormUoE->Memo1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE(QApplication::focusWidget(), FormUoE->Memo1);
     QTest::keyClick(FormUoE->Memo1, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(FormUoE->Memo1->textCursor().position(), FormUoE->Memo1->document()->characterCount() - 1);
-    QCOMPARE(FormUoE->Memo1->verticalScrollBar()->value(), FormUoE->Memo1->verticalScrollBar()->maximum());
-    QVERIFY(FormUoE->Memo1->verticalScrollBar()->value() > 0);
-    QVERIFY(FormUoE->Memo1->isReadOnly());
+    TMemo* theory = FormUoE->Memo1;
+    const int last = theory->Lines->Count() - 1;
+    QCOMPARE(theory->CaretLine(), last);
+    QCOMPARE(theory->CaretColumn(), (*theory->Lines)[last].size());
+    QCOMPARE(theory->verticalScrollBar()->value(), theory->verticalScrollBar()->maximum());
+    QVERIFY(theory->verticalScrollBar()->value() > 0);
+    // Typing changes nothing: the box is read-only.
+    const QString text = theory->Lines->Text();
+    QTest::keyClicks(theory, "typed");
+    QTest::keyClick(theory, Qt::Key_Backspace);
+    QCOMPARE(theory->Lines->Text(), text);
 }
 
 void TaskScreenTest::theoryButtonsShowTheTaskScreens()
@@ -201,7 +194,7 @@ void TaskScreenTest::sheetIsReadAtStartUpAndFits()
     const TaskScreen& task = tasks[index];
     QVERIFY(Activate(task.form));
     QCOMPARE(task.sheet->Lines->Text(), ContentLines(task.sheetFile));
-    QVERIFY(TextFits(task.sheet));
+    QVERIFY(task.sheet->WholeTextFits());
     task.form->close();
 }
 
@@ -266,9 +259,9 @@ void TaskScreenTest::keyFitsItsBox()
     const TaskScreen& task = tasks[index];
     QVERIFY(Activate(task.form));
     task.results->click();
-    QVERIFY(TextFits(task.key));
-    for (QTextBlock block = task.key->document()->begin(); block.isValid(); block = block.next())
-        QVERIFY2(block.lineCount() <= 1, qPrintable(block.text()));
+    QVERIFY(task.key->WholeTextFits());
+    for (int line = 0; line < task.key->Lines->Count(); ++line)
+        QVERIFY2(task.key->RowCount(line) <= 1, qPrintable((*task.key->Lines)[line]));
     QVERIFY(task.key->geometry().left() > task.hideText->geometry().right());
     QCOMPARE(task.key->palette().color(QPalette::Base), QColor(33, 185, 248));
     task.hideText->click();
