@@ -2,6 +2,7 @@
 #include "ControlFactory.h"
 #include "LayoutReader.h"
 #include "TApplication.h"
+#include "TaskbarEntry.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -207,6 +208,15 @@ void TForm::closeEvent(QCloseEvent* event)
     event->accept();
     if (Application->MainForm() == this)
         Application->Terminate();
+}
+
+// The program has one taskbar entry, its main window's.
+void TForm::showEvent(QShowEvent* event)
+{
+    if (!shownBefore && Application->MainForm() != this)
+        LeaveOffTaskbar(this);
+    shownBefore = true;
+    QWidget::showEvent(event);
 }
 
 void TForm::changeEvent(QEvent* event)

@@ -49,6 +49,7 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ReadLayout();
@@ -63,6 +64,7 @@ private:
     TFont font;
     TColor color = clBtnFace;
     QString createHandler;
+    bool shownBefore = false;
     QList<QWidget*> controls;
     QHash<QWidget*, int> tabOrders;
     QHash<QWidget*, QString> clickHandlers;
