@@ -19,19 +19,23 @@ void TLabel::Load(LayoutReader& reader, const TFont& parentFont, TColor parentCo
     font = reader.Font("Font", parentFont);
     color = reader.Color("Color", parentColor);
     wordWrap = reader.Bool("WordWrap", false);
-    autoSize = reader.Bool("AutoSize", true);
+    const bool autoSize = reader.Bool("AutoSize", true);
     setAccessibleName(caption);
-    wrapWidth = width();
+    const int textWidth = LayOut();
     if (autoSize)
-        AdjustBounds();
+        resize(textWidth, std::max(1, layout.lineCount()) * font.LineHeight());
 }
 
-int TLabel::LayOut(QTextLayout& layout) const
+// The caption, its font and the stored width never change, so the text is
+// laid out once, when the label is loaded.
+int TLabel::LayOut()
 {
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setText(caption);
     layout.setFont(font.ToQFont());
     layout.setTextOption(option);
+    const int wrapWidth = width();
     const int lineHeight = font.LineHeight();
     const QFontMetricsF metrics(layout.font());
     qreal widest = 0;
@@ -53,24 +57,13 @@ int TLabel::LayOut(QTextLayout& layout) const
 
 int TLabel::LineCount() const
 {
-    QTextLayout layout(caption);
-    LayOut(layout);
     return layout.lineCount();
-}
-
-void TLabel::AdjustBounds()
-{
-    QTextLayout layout(caption);
-    const int textWidth = LayOut(layout);
-    resize(textWidth, std::max(1, layout.lineCount()) * font.LineHeight());
 }
 
 void TLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(color));
-    QTextLayout layout(caption);
-    LayOut(layout);
     painter.setPen(ToQColor(font.Color));
     layout.draw(&painter, QPointF(0, 0));
 }

@@ -2,10 +2,10 @@
 
 #include "TFont.h"
 
+#include <QTextLayout>
 #include <QWidget>
 
 class LayoutReader;
-class QTextLayout;
 
 // Static text: an opaque box in the label's colour with the caption drawn
 // left-aligned from its top-left corner, wrapped between words within the
@@ -27,13 +27,11 @@ protected:
 private:
     // Lays the caption out in lines one line height apart, wrapped within the
     // stored width; returns the width of the widest line.
-    int LayOut(QTextLayout& layout) const;
-    void AdjustBounds();
+    int LayOut();
 
     QString caption;
     TFont font;
     TColor color = clBtnFace;
     bool wordWrap = false;
-    bool autoSize = true;
-    int wrapWidth = 0;
+    QTextLayout layout;
 };
