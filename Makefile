@@ -1,30 +1,45 @@
-# The two commands a new user types: `make run` and `make test`.
+# Targets for people who have make; ./run-course and ./run-tests install make
+# itself first and then come here.
 BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test bench build deps assets clean
+.PHONY: deps test-deps run test build package install bench assets clean
 
+# What building and running need; the tests add a virtual display and tools.
 deps:
-	bash scripts/install-deps
+	bash scripts/install-deps run
 
-$(BUILD)/build.ninja:
+test-deps:
+	bash scripts/install-deps run test
+
+$(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
+# The program alone: the first start builds no test.
 build: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target capitol
 
 # Starts the course on its bundled content: the program finds its texts and
 # the listening track relative to its working directory.
 run: build
 	cd content && ../$(BUILD)/Capitol
 
-$(TEST_BUILD)/build.ninja:
+# A Debian package of the program, its content, launcher and icons.
+package: build
+	cd $(BUILD) && cpack
+
+install: build
+	cmake --install $(BUILD)
+
+$(TEST_BUILD)/build.ninja: | test-deps
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCAPITOL_SANITIZE=ON
 
-# Every test, under AddressSanitizer and UndefinedBehaviorSanitizer, with no
-# display and no sound card needed.
-test: deps $(TEST_BUILD)/build.ninja
+# Every test: the package is built, installed into a scratch root and started
+# from its launcher; then the test programs, under AddressSanitizer and
+# UndefinedBehaviorSanitizer, with no display and no sound card needed.
+test: test-deps package $(TEST_BUILD)/build.ninja
+	bash tests/package/check-package $(BUILD)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
@@ -32,7 +47,7 @@ bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	bash bench/run-all $(BUILD)
 
-# Redraws every picture, face and the icon from assets/src (needs the fonts).
+# Redraws every picture, face and icon from assets/src (needs the fonts).
 assets: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target assetgen
 	$(BUILD)/tools/assetgen/assetgen assets

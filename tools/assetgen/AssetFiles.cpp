@@ -176,4 +176,9 @@ void writeIcon16(const QImage& indexed, const QString& fileName)
     });
 }
 
+void writePng(const QImage& image, const QString& fileName)
+{
+    saveFile(fileName, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
+}
+
 } // namespace AssetFiles

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-// Writers for the three file formats of the assets. Each replaces its file
+// Writers for the file formats of the assets. Each replaces its file
 // only once the whole file is written, and throws std::runtime_error with
 // the file's name on failure.
 namespace AssetFiles {
@@ -19,5 +19,8 @@ void writeBitmap32(const QImage& image, const QString& fileName);
 // An icon of one 16-colour image (4 bits per pixel) with an opaque mask,
 // from a Format_Indexed8 picture whose colour table has 16 entries.
 void writeIcon16(const QImage& indexed, const QString& fileName);
+
+// A PNG, for the launcher icons that desktops show beside the program's name.
+void writePng(const QImage& image, const QString& fileName);
 
 } // namespace AssetFiles

@@ -136,6 +136,10 @@ void AssetGenerator::writeCreditPlate(const QJsonObject& lettering)
 void AssetGenerator::writeIcon()
 {
     AssetFiles::writeIcon16(Emblem::paint(), outputPath(QStringLiteral("mainicon.ico")));
+    // The launchers' icons: the window icon itself, and a larger rendering of
+    // the same design for menus and docks.
+    AssetFiles::writePng(Emblem::paint(), outputPath(QStringLiteral("launcher-32.png")));
+    AssetFiles::writePng(Emblem::picture(256), outputPath(QStringLiteral("launcher-256.png")));
 }
 
 void AssetGenerator::renderIllustrations()

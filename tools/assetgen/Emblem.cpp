@@ -44,18 +44,21 @@ void paintDome(QPainter& painter)
         painter.drawRect(QRectF(x, 21, 2, 4));
 }
 
-QImage drawing()
+// The emblem drawn at size x size pixels; the drawing is designed on a grid
+// of 32 and scaled, so every size shows the same picture.
+QImage drawing(int size)
 {
-    QImage image(side, side, QImage::Format_RGB32);
+    QImage image(size, size, QImage::Format_RGB32);
     image.fill(CourseColors::panelBlue);
     QPainter painter(&image);
+    painter.scale(qreal(size) / side, qreal(size) / side);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRect(0, 27, side, 5), CourseColors::blueFaceInk);
+    painter.fillRect(QRectF(0, 27, side, 5), CourseColors::blueFaceInk);
     paintDome(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(CourseColors::navy);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, side - 1, side - 1);
+    for (const QRectF& edge : {QRectF(0, 0, side, 1), QRectF(0, side - 1, side, 1),
+                               QRectF(0, 0, 1, side), QRectF(side - 1, 0, 1, side)})
+        painter.fillRect(edge, CourseColors::navy);
     return image;
 }
 
@@ -78,7 +81,7 @@ namespace Emblem {
 
 QImage paint()
 {
-    const QImage picture = drawing();
+    const QImage picture = drawing(side);
     const QList<QRgb> table = colourTable();
     QImage indexed(side, side, QImage::Format_Indexed8);
     indexed.setColorTable(table);
@@ -86,6 +89,11 @@ QImage paint()
         for (int x = 0; x < side; ++x)
             indexed.setPixel(x, y, uint(nearestIndex(table, picture.pixel(x, y))));
     return indexed;
+}
+
+QImage picture(int size)
+{
+    return drawing(size);
 }
 
 } // namespace Emblem

@@ -10,4 +10,7 @@ namespace Emblem {
 // with a colour table of 16 entries).
 QImage paint();
 
+// The same emblem in full colour at size x size pixels, for launchers.
+QImage picture(int size);
+
 } // namespace Emblem
