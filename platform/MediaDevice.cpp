@@ -1,5 +1,6 @@
 #include "MediaDevice.h"
 #include "EMCIDeviceError.h"
+#include "LocalPath.h"
 #include "MediaEngine.h"
 #include "TrackProbe.h"
 
@@ -36,7 +37,7 @@ bool ChangeState(GstElement* pipeline, GstState state, bool wait)
 // the engine would report a folder or a missing file less clearly.
 QString TrackUri(const QString& fileName)
 {
-    const QFileInfo file(QDir::current(), QString(fileName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QFileInfo file(QDir::current(), LocalPath(fileName));
     const QString quoted = QLatin1Char('"') + fileName + QLatin1Char('"');
     if (!file.exists())
         throw EMCIDeviceError(QStringLiteral("The track %1 was not found").arg(quoted));
