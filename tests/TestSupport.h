@@ -15,6 +15,17 @@ bool Activate(TForm* form);
 // A folder of the source tree, for the bundled content and test data.
 QString SourcePath(const QString& relative);
 
+// Copies every file under source into target, keeping the folders, so a test
+// can change content files without touching the bundled ones.
+bool CopyFolder(const QString& source, const QString& target);
+
+// Replaces the file's bytes, making the file if it is missing.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+
+// A content file (without Ctrl-Z) as a text box shows it: its lines, each
+// followed by a line break. An empty or missing file is an empty box.
+QString BoxText(const QString& path);
+
 // Sets up the application the way the program's main block does, with the
 // error box replaced by the recorder, then runs the test object.
 int RunCourseTest(int argc, char** argv, QObject* test);
