@@ -89,9 +89,10 @@ void ListeningScreenTest::init()
 void ListeningScreenTest::startsStoppedWithThePlayerReadyAndTheTranscriptShown()
 {
     TMediaPlayer* player = FormListen->MediaPlayer1;
-    QCOMPARE(Enabled(player), "+Play -Pause +Prev");
     QCOMPARE(player->FileName, "poslech\\14 Stopa 14.wma");
-    QTest::qWait(300);
+    // Nothing plays until the learner clicks Play.
+    DrainEvents();
+    QCOMPARE(Enabled(player), "+Play -Pause +Prev");
     QCOMPARE(player->Mode(), mpStopped);
     QCOMPARE(player->Position(), 0);
     QCOMPARE(FormListen->Memo1->Lines->Text(), BoxText(Transcript));

@@ -226,7 +226,7 @@ void MediaPlayerTest::enabledButtonsFollowTheCommands()
     for (const QString& click : clicks)
         fixture.Click(ButtonNamed(click));
     // Notifications of plays cut off or superseded arrive as posted events.
-    QCoreApplication::sendPostedEvents();
+    DrainEvents();
     QCOMPARE(fixture.Enabled(), enabled);
     QVERIFY(RecordedBoxes().isEmpty());
 }
@@ -242,7 +242,8 @@ void MediaPlayerTest::pauseTwicePausesAndGoesOnFromTheSamePlace()
     QCOMPARE(fixture.player->Mode(), mpPaused);
     const qint64 pausedAt = fixture.player->Position();
     QVERIFY(fixture.player->IsButtonEnabled(btPlay));
-    QTest::qWait(300);
+    DrainEvents();
+    QCOMPARE(fixture.player->Mode(), mpPaused);
     QCOMPARE(fixture.player->Position(), pausedAt);
 
     fixture.Click(btPause);
@@ -263,7 +264,8 @@ void MediaPlayerTest::prevWhilePlayingStopsAtTheStart()
     fixture.Click(btPrev);
     QCOMPARE(fixture.player->Mode(), mpStopped);
     QCOMPARE(fixture.player->Position(), 0);
-    QTest::qWait(300);
+    DrainEvents();
+    QCOMPARE(fixture.player->Mode(), mpStopped);
     QCOMPARE(fixture.player->Position(), 0);
     QCOMPARE(fixture.Enabled(), "+Play -Pause +Prev");
 

@@ -10,6 +10,26 @@
 #include <QDirIterator>
 #include <QFile>
 
+namespace {
+
+// Counts the events delivered to any object of the application while it lives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+
+    int delivered = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++delivered;
+        return false;
+    }
+};
+
+} // namespace
+
 QStringList& RecordedBoxes()
 {
     static QStringList boxes;
@@ -20,6 +40,18 @@ bool Activate(TForm* form)
 {
     form->Show();
     return QTest::qWaitForWindowActive(form);
+}
+
+// An event posted while posted events are delivered waits for the next
+// round, so rounds go on until one delivers nothing.
+void DrainEvents()
+{
+    const EventCounter counter;
+    int before;
+    do {
+        before = counter.delivered;
+        QCoreApplication::sendPostedEvents();
+    } while (counter.delivered != before);
 }
 
 QString SourcePath(const QString& relative)

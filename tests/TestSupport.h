@@ -12,6 +12,10 @@ class TForm;
 // Shows a screen and waits until it is the active window.
 bool Activate(TForm* form);
 
+// Delivers every event posted so far and every event those post in turn,
+// so a test that checks that nothing happens sees all that was on its way.
+void DrainEvents();
+
 // A folder of the source tree, for the bundled content and test data.
 QString SourcePath(const QString& relative);
 
