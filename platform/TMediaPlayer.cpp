@@ -130,16 +130,14 @@ void TMediaPlayer::Open()
     Close();
     device = std::make_unique<MediaDevice>(FileName);
     device->OnNotify = [this] { DeviceNotified(); };
-    autoEnabledButtons.set(btPlay, device->CanPlay());
-    // Every device can seek, to either end of its track.
-    autoEnabledButtons.set(btPrev).set(btNext);
+    autoEnabled.Opened(device->CanPlay());
     update();
 }
 
 void TMediaPlayer::Close()
 {
     device.reset();
-    autoEnabledButtons.reset();
+    autoEnabled.Closed();
     update();
 }
 
@@ -203,7 +201,7 @@ qint64 TMediaPlayer::Length() const
 
 bool TMediaPlayer::IsButtonEnabled(TMPBtnType button) const
 {
-    return (autoEnable ? autoEnabledButtons : enabledButtons).test(button);
+    return (autoEnable ? autoEnabled.Enabled() : enabledButtons).test(button);
 }
 
 QList<TMPBtnType> TMediaPlayer::ShownButtons() const
@@ -250,7 +248,7 @@ void TMediaPlayer::Click(TMPBtnType button, bool byKeyboard)
     Application->Guard([&] {
         const bool done = RunAction(button);
         if (autoEnable && (byKeyboard || (done && device)))
-            AutoEnableAfter(button);
+            autoEnabled.After(button);
     });
     update();
 }
@@ -282,35 +280,11 @@ bool TMediaPlayer::RunAction(TMPBtnType button)
     return false;
 }
 
-void TMediaPlayer::AutoEnableAfter(TMPBtnType button)
-{
-    switch (button) {
-    case btPlay:
-        autoEnabledButtons.reset(btPlay).set(btPause).set(btStop).set(btPrev).set(btNext);
-        break;
-    case btPause:
-        autoEnabledButtons.set(btPlay, device && device->CanPlay());
-        break;
-    case btStop:
-    case btNext:
-    case btPrev:
-        EnableForStopped();
-        break;
-    default:
-        break;
-    }
-}
-
-void TMediaPlayer::EnableForStopped()
-{
-    autoEnabledButtons.set(btPlay, device && device->CanPlay()).reset(btPause).reset(btStop);
-}
-
-// The end of a play, or a play cut off: a stopped device can be played again.
+// The end of a play, or a play cut off.
 void TMediaPlayer::DeviceNotified()
 {
-    if (autoEnable && device->Mode() == mpStopped) {
-        EnableForStopped();
+    if (autoEnable) {
+        autoEnabled.Notified(device->Mode());
         update();
     }
 }

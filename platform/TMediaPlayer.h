@@ -1,19 +1,14 @@
 #pragma once
 
 #include "MediaDevice.h"
+#include "PlayerButtonStates.h"
 
 #include <QWidget>
 
-#include <bitset>
 #include <memory>
 #include <optional>
 
 class LayoutReader;
-
-// The player's buttons, in the fixed order they are drawn.
-enum TMPBtnType { btPlay, btPause, btStop, btNext, btPrev, btStep, btBack, btRecord, btEject };
-constexpr int MPButtonCount = 9;
-using TButtonSet = std::bitset<MPButtonCount>;
 
 // The media player control: a row of buttons that drive one media device.
 // With AutoEnable on, which buttons can be clicked follows the device's
@@ -69,15 +64,13 @@ private:
     void MoveMark(int step);
     void Click(TMPBtnType button, bool byKeyboard);
     bool RunAction(TMPBtnType button);
-    void AutoEnableAfter(TMPBtnType button);
-    void EnableForStopped();
     void DeviceNotified();
     void DrawButton(QPainter& painter, TMPBtnType button) const;
 
     std::unique_ptr<MediaDevice> device;
     TButtonSet visibleButtons;
     TButtonSet enabledButtons;
-    TButtonSet autoEnabledButtons;
+    PlayerButtonStates autoEnabled;
     bool autoEnable = true;
     bool autoRewind = true;
     TMPBtnType marked = btPlay;

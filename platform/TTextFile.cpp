@@ -1,5 +1,6 @@
 #include "TTextFile.h"
 #include "EInOutError.h"
+#include "LocalPath.h"
 
 #include <QFile>
 
@@ -99,7 +100,7 @@ qsizetype FindLineByte(const char* bytes, qsizetype size)
 } // namespace
 
 TTextFile::TTextFile(const QString& path)
-    : localPath(QFile::encodeName(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))))
+    : localPath(QFile::encodeName(LocalPath(path)))
 {
     descriptor = open(localPath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)

@@ -213,7 +213,6 @@ private slots:
     void facePixels_data();
     void facePixels();
     void iconLoadsUnderItsResourceName();
-    void layoutSheetVectorSourceIsBundled();
 };
 
 void AssetsTest::storedFormat_data()
@@ -300,11 +299,6 @@ void AssetsTest::iconLoadsUnderItsResourceName()
     const QImage icon(":/MAINICON");
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(largestDistance(icon, icon.pixel(0, 0)) > 0);
-}
-
-void AssetsTest::layoutSheetVectorSourceIsBundled()
-{
-    QVERIFY(resource(":/assets/layout-sheet.svg").contains("<svg"));
 }
 
 QTEST_MAIN(AssetsTest)

@@ -1,6 +1,5 @@
 // The listening screen with its key-words and results windows, on a copy of
 // the bundled content whose track is the two-second test recording.
-#include "ContentCopy.h"
 #include "TestSupport.h"
 
 #include "ScreenSet.h"
@@ -17,24 +16,6 @@
 namespace {
 
 const QString Transcript = QStringLiteral("texty/listening.txt");
-
-// A content file as the text box shows it: its lines, each followed by a line break.
-QString BoxText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromLatin1(file.readAll()).remove(QLatin1Char('\r'));
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-        text.append(QLatin1Char('\n'));
-    return text;
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QString Enabled(const TMediaPlayer* player)
 {
@@ -108,9 +89,10 @@ void ListeningScreenTest::init()
 void ListeningScreenTest::startsStoppedWithThePlayerReadyAndTheTranscriptShown()
 {
     TMediaPlayer* player = FormListen->MediaPlayer1;
-    QCOMPARE(Enabled(player), "+Play -Pause +Prev");
     QCOMPARE(player->FileName, "poslech\\14 Stopa 14.wma");
-    QTest::qWait(300);
+    // Nothing plays until the learner clicks Play.
+    DrainEvents();
+    QCOMPARE(Enabled(player), "+Play -Pause +Prev");
     QCOMPARE(player->Mode(), mpStopped);
     QCOMPARE(player->Position(), 0);
     QCOMPARE(FormListen->Memo1->Lines->Text(), BoxText(Transcript));

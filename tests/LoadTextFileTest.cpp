@@ -47,7 +47,6 @@ private slots:
 private:
     // A text box with the given character set that shows designed text.
     std::unique_ptr<TMemo> MakeBox(const QString& charset = QStringLiteral("DEFAULT_CHARSET"));
-    void WriteFile(const QString& name, const QByteArray& bytes);
     // What the error boxes showed while loading path into a box.
     QStringList BoxesForLoading(const QString& path);
     int OpenForWriting(const QString& name);
@@ -63,19 +62,19 @@ void LoadTextFileTest::initTestCase()
     startFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
     QVERIFY(QDir().mkpath("texty/UoE"));
-    WriteFile("texty/UoE/Task 1.txt", "The task\r\n");
-    WriteFile("plain.txt", "a file, not a folder\n");
+    QVERIFY(WriteFile("texty/UoE/Task 1.txt", "The task\r\n"));
+    QVERIFY(WriteFile("plain.txt", "a file, not a folder\n"));
     QCOMPARE(mkfifo("texty/pipe.txt", 0644), 0);
 
     // A write lock held through another open file, and an exclusive
     // whole-file lock, as an editor writing the file would hold them.
-    WriteFile("texty/locked.txt", "being written\n");
+    QVERIFY(WriteFile("texty/locked.txt", "being written\n"));
     const int locked = OpenForWriting("texty/locked.txt");
     struct flock lock = {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     QCOMPARE(fcntl(locked, F_OFD_SETLK, &lock), 0);
-    WriteFile("texty/flocked.txt", "being written\n");
+    QVERIFY(WriteFile("texty/flocked.txt", "being written\n"));
     QCOMPARE(flock(OpenForWriting("texty/flocked.txt"), LOCK_EX | LOCK_NB), 0);
 
     const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -104,13 +103,6 @@ std::unique_ptr<TMemo> LoadTextFileTest::MakeBox(const QString& charset)
                         QStringLiteral("test box"));
     box->Load(reader, TFont{});
     return box;
-}
-
-void LoadTextFileTest::WriteFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 int LoadTextFileTest::OpenForWriting(const QString& name)
@@ -161,7 +153,7 @@ void LoadTextFileTest::linesFollowTheLineRules()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
-    WriteFile("texty/lines.txt", bytes);
+    QVERIFY(WriteFile("texty/lines.txt", bytes));
     auto box = MakeBox(QStringLiteral("ANSI_CHARSET"));
     LoadTextFile(box.get(), "texty\\lines.txt");
     QCOMPARE(box->Lines->Count(), lines.size());
@@ -175,7 +167,7 @@ void LoadTextFileTest::linesFollowTheLineRules()
 
 void LoadTextFileTest::aLongLineStaysWhole()
 {
-    WriteFile("texty/long.txt", QByteArray(10 * 1024 * 1024, 'w') + "\r\nend");
+    QVERIFY(WriteFile("texty/long.txt", QByteArray(10 * 1024 * 1024, 'w') + "\r\nend"));
     auto box = MakeBox();
     LoadTextFile(box.get(), "texty\\long.txt");
     QCOMPARE(box->Lines->Count(), 2);
@@ -205,7 +197,7 @@ void LoadTextFileTest::bytesShowInTheBoxCharacterSet()
     QFETCH(QString, text);
     const QByteArray savedLocale = qgetenv("LC_ALL");
     qputenv("LC_ALL", locale);
-    WriteFile("texty/letters.txt", "Some letters: \x8a\xe8\x9e\x80\xa0\x81\n");
+    QVERIFY(WriteFile("texty/letters.txt", "Some letters: \x8a\xe8\x9e\x80\xa0\x81\n"));
     auto box = MakeBox(charset);
     LoadTextFile(box.get(), "texty\\letters.txt");
     qputenv("LC_ALL", savedLocale);

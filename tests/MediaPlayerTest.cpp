@@ -185,19 +185,14 @@ void MediaPlayerTest::initTestCase()
     QVERIFY(QDir(folder.path()).mkpath("poslech"));
     QVERIFY(QDir(folder.path()).mkpath("a folder.wma"));
     QVERIFY(QFile::copy(SourcePath("tests/data/short.wma"), folder.filePath("poslech/short.wma")));
-    QFile empty(folder.filePath("empty.wma"));
-    QVERIFY(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    QFile text(folder.filePath("text.wma"));
-    QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write(QByteArray("This is not a recording of anything at all.\n").repeated(200));
-    text.close();
-    QFile noise(folder.filePath("noise.wma"));
-    QVERIFY(noise.open(QIODevice::WriteOnly));
+    QVERIFY(WriteFile(folder.filePath("empty.wma"), {}));
+    QVERIFY(WriteFile(folder.filePath("text.wma"),
+                      QByteArray("This is not a recording of anything at all.\n").repeated(200)));
+    QByteArray noise(16384, 0);
     QRandomGenerator bytes(14);
-    for (int i = 0; i < 16384; ++i)
-        noise.putChar(char(bytes.bounded(256)));
-    noise.close();
+    for (char& byte : noise)
+        byte = char(bytes.bounded(256));
+    QVERIFY(WriteFile(folder.filePath("noise.wma"), noise));
     QImage picture(16, 16, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(folder.filePath("picture.jpg")));
@@ -231,7 +226,7 @@ void MediaPlayerTest::enabledButtonsFollowTheCommands()
     for (const QString& click : clicks)
         fixture.Click(ButtonNamed(click));
     // Notifications of plays cut off or superseded arrive as posted events.
-    QCoreApplication::sendPostedEvents();
+    DrainEvents();
     QCOMPARE(fixture.Enabled(), enabled);
     QVERIFY(RecordedBoxes().isEmpty());
 }
@@ -247,7 +242,8 @@ void MediaPlayerTest::pauseTwicePausesAndGoesOnFromTheSamePlace()
     QCOMPARE(fixture.player->Mode(), mpPaused);
     const qint64 pausedAt = fixture.player->Position();
     QVERIFY(fixture.player->IsButtonEnabled(btPlay));
-    QTest::qWait(300);
+    DrainEvents();
+    QCOMPARE(fixture.player->Mode(), mpPaused);
     QCOMPARE(fixture.player->Position(), pausedAt);
 
     fixture.Click(btPause);
@@ -268,7 +264,8 @@ void MediaPlayerTest::prevWhilePlayingStopsAtTheStart()
     fixture.Click(btPrev);
     QCOMPARE(fixture.player->Mode(), mpStopped);
     QCOMPARE(fixture.player->Position(), 0);
-    QTest::qWait(300);
+    DrainEvents();
+    QCOMPARE(fixture.player->Mode(), mpStopped);
     QCOMPARE(fixture.player->Position(), 0);
     QCOMPARE(fixture.Enabled(), "+Play -Pause +Prev");
 

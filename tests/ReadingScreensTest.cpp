@@ -1,7 +1,6 @@
 // The reading choosers and the six reading text screens: which text each
 // button opens, when texts are read, scroll bars, keyboard focus and the
 // boxes that must hold their whole text.
-#include "ContentCopy.h"
 #include "TestSupport.h"
 
 #include "Palette.h"
@@ -19,7 +18,6 @@
 #include "UnitR23.h"
 
 #include <QDir>
-#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -37,19 +35,6 @@ struct ReadingScreen
 
 // Filled once the screen set exists, in the choosers' button order.
 QList<ReadingScreen> readingScreens;
-
-// A content file as a text box holds it: each line followed by a line break.
-QString ContentLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromLatin1(file.readAll());
-    text.remove(QLatin1Char('\r'));
-    if (!text.endsWith(QLatin1Char('\n')))
-        text.append(QLatin1Char('\n'));
-    return text;
-}
 
 } // namespace
 
@@ -144,7 +129,7 @@ void ReadingScreensTest::choosersShowTheirTexts()
     QTest::mouseClick(screen.button, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(screen.form));
     QVERIFY(chooser->isVisible());
-    QCOMPARE(screen.memo->Lines->Text(), ContentLines(screen.file));
+    QCOMPARE(screen.memo->Lines->Text(), BoxText(screen.file));
 
     QScrollBar* scroll = screen.memo->verticalScrollBar();
     scroll->setValue(scroll->maximum() / 2);
@@ -161,14 +146,12 @@ void ReadingScreensTest::choosersShowTheirTexts()
 void ReadingScreensTest::textsAreReadOnceAtStartUp()
 {
     for (const ReadingScreen& screen : std::as_const(readingScreens)) {
-        QFile file(screen.file);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("Rewritten while the program runs.\n");
+        QVERIFY(WriteFile(screen.file, "Rewritten while the program runs.\n"));
     }
     for (const ReadingScreen& screen : std::as_const(readingScreens)) {
         screen.button->click();
         QVERIFY(QTest::qWaitForWindowExposed(screen.form));
-        QCOMPARE(screen.memo->Lines->Text(), ContentLines(SourcePath("content/") + screen.file));
+        QCOMPARE(screen.memo->Lines->Text(), BoxText(SourcePath("content/") + screen.file));
         screen.form->close();
     }
     QVERIFY(RecordedBoxes().isEmpty());

@@ -1,6 +1,5 @@
 // The speaking and writing screens: the task labels, the layout sheet that
 // the writing screen opens, and printing that sheet.
-#include "ContentCopy.h"
 #include "TestSupport.h"
 
 #include "LayoutReader.h"

@@ -1,6 +1,5 @@
 // The Use of English screens: the theory screen and its six task buttons, and
 // the task screens with their answer fields and answer key in each state.
-#include "ContentCopy.h"
 #include "TestSupport.h"
 
 #include "ScreenSet.h"
@@ -48,25 +47,6 @@ TaskScreen Describe(Screen* screen, int answerCount, const char* sheetFile, cons
 }
 
 QList<TaskScreen> tasks;
-
-// A content file as a text box holds it: each line followed by a line break.
-QString ContentLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromLatin1(file.readAll());
-    text.remove(QLatin1Char('\r'));
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-        text.append(QLatin1Char('\n'));
-    return text;
-}
-
-bool WriteContent(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 
@@ -129,9 +109,9 @@ void TaskScreenTest::TaskRows()
 
 void TaskScreenTest::theoryIsReadAtStartUp()
 {
-    QCOMPARE(FormUoE->Memo1->Lines->Text(), ContentLines("texty/UoE/THEORY.txt"));
+    QCOMPARE(FormUoE->Memo1->Lines->Text(), BoxText("texty/UoE/THEORY.txt"));
     // Read once: a changed file changes nothing on the screen.
-    QVERIFY(WriteContent("texty/UoE/THEORY.txt", "changed\n"));
+    QVERIFY(WriteFile("texty/UoE/THEORY.txt", "changed\n"));
     Activate(FormUoE);
     QVERIFY(FormUoE->Memo1->Lines->Text() != QStringLiteral("changed\n"));
     QCOMPARE(FormUoE->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -193,7 +173,7 @@ void TaskScreenTest::sheetIsReadAtStartUpAndFits()
     QFETCH(int, index);
     const TaskScreen& task = tasks[index];
     QVERIFY(Activate(task.form));
-    QCOMPARE(task.sheet->Lines->Text(), ContentLines(task.sheetFile));
+    QCOMPARE(task.sheet->Lines->Text(), BoxText(task.sheetFile));
     QVERIFY(task.sheet->WholeTextFits());
     task.form->close();
 }
@@ -229,7 +209,7 @@ void TaskScreenTest::resultsShowsTheKeyReadAnew()
     QTest::mouseClick(task.results, Qt::LeftButton);
     QVERIFY(!task.results->isVisible() && task.hideText->isVisible() && task.key->isVisible());
     QCOMPARE(task.hideText->geometry().topLeft(), task.results->geometry().topLeft());
-    const QString key = ContentLines(task.keyFile);
+    const QString key = BoxText(task.keyFile);
     QVERIFY(!key.isEmpty());
     QCOMPARE(task.key->Lines->Text(), key);
 
@@ -238,11 +218,11 @@ void TaskScreenTest::resultsShowsTheKeyReadAnew()
     QCOMPARE(task.key->Lines->Text(), key);
 
     // The file changed between the clicks: the next click shows its new text.
-    const QByteArray original = ContentLines(task.keyFile).toLatin1();
-    QVERIFY(WriteContent(task.keyFile, "1) changed\r\n"));
+    const QByteArray original = BoxText(task.keyFile).toLatin1();
+    QVERIFY(WriteFile(task.keyFile, "1) changed\r\n"));
     QTest::mouseClick(task.results, Qt::LeftButton);
     QCOMPARE(task.key->Lines->Text(), QStringLiteral("1) changed\n"));
-    QVERIFY(WriteContent(task.keyFile, original));
+    QVERIFY(WriteFile(task.keyFile, original));
     QTest::mouseClick(task.hideText, Qt::LeftButton);
     QTest::mouseClick(task.results, Qt::LeftButton);
     QCOMPARE(task.key->Lines->Text(), key);
@@ -327,7 +307,7 @@ void TaskScreenTest::missingKeyFileShowsTheErrorAndIsTriedAgain()
     QTest::mouseClick(task.hideText, Qt::LeftButton);
     QVERIFY(QFile::rename(moved, task.keyFile));
     QTest::mouseClick(task.results, Qt::LeftButton);
-    QCOMPARE(task.key->Lines->Text(), ContentLines(task.keyFile));
+    QCOMPARE(task.key->Lines->Text(), BoxText(task.keyFile));
     QCOMPARE(RecordedBoxes().size(), 1);
     RecordedBoxes().clear();
     QTest::mouseClick(task.hideText, Qt::LeftButton);

@@ -6,6 +6,30 @@
 #include "TForm.h"
 #include "Typefaces.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace {
+
+// Counts the events delivered to any object of the application while it lives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+
+    int delivered = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++delivered;
+        return false;
+    }
+};
+
+} // namespace
+
 QStringList& RecordedBoxes()
 {
     static QStringList boxes;
@@ -18,9 +42,54 @@ bool Activate(TForm* form)
     return QTest::qWaitForWindowActive(form);
 }
 
+// An event posted while posted events are delivered waits for the next
+// round, so rounds go on until one delivers nothing.
+void DrainEvents()
+{
+    const EventCounter counter;
+    int before;
+    do {
+        before = counter.delivered;
+        QCoreApplication::sendPostedEvents();
+    } while (counter.delivered != before);
+}
+
 QString SourcePath(const QString& relative)
 {
     return qEnvironmentVariable("CAPITOL_SOURCE_DIR") + QLatin1Char('/') + relative;
+}
+
+bool CopyFolder(const QString& source, const QString& target)
+{
+    const QDir from(source);
+    if (!from.exists())
+        return false;
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString copy = target + QLatin1Char('/') + from.relativeFilePath(file);
+        if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
+            return false;
+    }
+    return true;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Every CR goes: CR LF ends a line as LF does, and a lone CR joins its two sides.
+QString BoxText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromLatin1(file.readAll()).remove(QLatin1Char('\r'));
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text.append(QLatin1Char('\n'));
+    return text;
 }
 
 int RunCourseTest(int argc, char** argv, QObject* test)

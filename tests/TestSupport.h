@@ -12,8 +12,23 @@ class TForm;
 // Shows a screen and waits until it is the active window.
 bool Activate(TForm* form);
 
+// Delivers every event posted so far and every event those post in turn,
+// so a test that checks that nothing happens sees all that was on its way.
+void DrainEvents();
+
 // A folder of the source tree, for the bundled content and test data.
 QString SourcePath(const QString& relative);
+
+// Copies every file under source into target, keeping the folders, so a test
+// can change content files without touching the bundled ones.
+bool CopyFolder(const QString& source, const QString& target);
+
+// Replaces the file's bytes, making the file if it is missing.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+
+// A content file (without Ctrl-Z) as a text box shows it: its lines, each
+// followed by a line break. An empty or missing file is an empty box.
+QString BoxText(const QString& path);
 
 // Sets up the application the way the program's main block does, with the
 // error box replaced by the recorder, then runs the test object.
