@@ -4,14 +4,17 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc)
 
-.PHONY: deps test-deps run test build package install bench assets clean
+.PHONY: deps package-deps test-deps run test build package install bench assets clean
 
 # What building and running need; the tests add a virtual display and tools.
 deps:
 	bash scripts/install-deps run
 
+package-deps:
+	bash scripts/install-deps run package
+
 test-deps:
-	bash scripts/install-deps run test
+	bash scripts/install-deps run package test
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -26,7 +29,7 @@ run: build
 	cd content && ../$(BUILD)/Capitol
 
 # A Debian package of the program, its content, launcher and icons.
-package: build
+package: package-deps build
 	cd $(BUILD) && cpack
 
 install: build
