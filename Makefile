@@ -20,7 +20,7 @@ run: build
 	cd content && ../$(BUILD)/Capitol
 
 $(TEST_BUILD)/build.ninja:
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCAPITOL_SANITIZE=ON
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCAPITOL_SANITIZE=ON -DCAPITOL_WERROR=ON
 
 # Every test, under AddressSanitizer and UndefinedBehaviorSanitizer, with no
 # display and no sound card needed.
