@@ -1,4 +1,5 @@
 #include "ErrorBox.h"
+#include "Palette.h"
 #include "ScreenSet.h"
 #include "TApplication.h"
 #include "Typefaces.h"
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
     InstallTypefaceSubstitutes();
+    InstallCourseColors();
     Application->OnException = ShowErrorBox;
     Application->Initialize();
     CreateScreens();

@@ -2,6 +2,7 @@
 // title screen and the peak memory, beside a bare Qt window on the same
 // platform plugin. Each figure is the median of several fresh processes.
 #include "ErrorBox.h"
+#include "Palette.h"
 #include "ScreenSet.h"
 #include "TApplication.h"
 #include "TForm.h"
@@ -77,6 +78,7 @@ int RunCourse(int argc, char** argv)
 {
     TApplication application(argc, argv);
     InstallTypefaceSubstitutes();
+    InstallCourseColors();
     Application->OnException = ShowErrorBox;
     Application->Initialize();
     CreateScreens();

@@ -2,6 +2,7 @@
 #include "ErrorBox.h"
 #include "MediaDevice.h"
 #include "MessageBox.h"
+#include "Palette.h"
 #include "TApplication.h"
 #include "TForm.h"
 #include "Typefaces.h"
@@ -28,6 +29,7 @@ int RunCourseTest(int argc, char** argv, QObject* test)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     InstallTypefaceSubstitutes();
+    InstallCourseColors();
     MediaDevice::SetAudioSink(QStringLiteral("fakesink"));
     Application->OnException = ShowErrorBox;
     SetMessageBoxRecorder([](const QString& caption, const QString& text) {
