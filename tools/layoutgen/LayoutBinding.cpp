@@ -51,6 +51,10 @@ void LayoutBinding::readControl(const QJsonObject& control)
     if (!IsIdentifier(name))
         fail(QStringLiteral("a control's name \"%1\" is not a name a field can have").arg(name));
     const QString className = control.value(QLatin1String("Class")).toString();
+    const bool taken = std::any_of(controls.cbegin(), controls.cend(),
+                                   [&name](const Control& other) { return other.name == name; });
+    if (taken)
+        fail(QStringLiteral("two controls are named %1").arg(name));
     if (!KnownClasses.contains(className))
         fail(QStringLiteral("control %1 has the class \"%2\", which the layout compiler does not know")
                  .arg(name, className));

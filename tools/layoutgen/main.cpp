@@ -1,6 +1,7 @@
 #include "LayoutBinding.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -19,6 +20,10 @@ int main(int argc, char* argv[])
     }
     try {
         const QByteArray header = LayoutBinding(arguments.at(1)).header().toUtf8();
+        // An unchanged header is left alone, so moving a control rebuilds no code.
+        QFile written(arguments.at(2));
+        if (written.open(QIODevice::ReadOnly) && written.readAll() == header)
+            return 0;
         QSaveFile file(arguments.at(2));
         if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size() || !file.commit())
             throw std::runtime_error((arguments.at(2) + QStringLiteral(": cannot be written")).toStdString());
