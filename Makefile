@@ -36,7 +36,7 @@ install: build
 	cmake --install $(BUILD)
 
 $(TEST_BUILD)/build.ninja: | test-deps
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCAPITOL_SANITIZE=ON
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCAPITOL_SANITIZE=ON -DCAPITOL_WERROR=ON
 
 # Every test: the package is built, installed into a scratch root and started
 # from its launcher; then the test programs, under AddressSanitizer and

@@ -1,12 +1,12 @@
+#include "CourseStyle.h"
 #include "ErrorBox.h"
 #include "ScreenSet.h"
 #include "TApplication.h"
-#include "Typefaces.h"
 
 int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
-    InstallTypefaceSubstitutes();
+    InstallCourseStyle();
     Application->OnException = ShowErrorBox;
     Application->Initialize();
     CreateScreens();

@@ -1,12 +1,12 @@
 // Start-up: the time from starting the process to the first paint of the
 // title screen and the peak memory, beside a bare Qt window on the same
 // platform plugin. Each figure is the median of several fresh processes.
+#include "CourseStyle.h"
 #include "ErrorBox.h"
 #include "ScreenSet.h"
 #include "TApplication.h"
 #include "TForm.h"
 #include "TImage.h"
-#include "Typefaces.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -76,7 +76,7 @@ int RunBare(int argc, char** argv)
 int RunCourse(int argc, char** argv)
 {
     TApplication application(argc, argv);
-    InstallTypefaceSubstitutes();
+    InstallCourseStyle();
     Application->OnException = ShowErrorBox;
     Application->Initialize();
     CreateScreens();

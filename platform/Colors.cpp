@@ -1,6 +1,7 @@
 #include "Colors.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 
 #include <array>
@@ -23,6 +24,12 @@ QPalette::ColorRole SystemRole(TColor color)
     default:
         return QPalette::Button;
     }
+}
+
+QHash<QString, TColor>& RegisteredNames()
+{
+    static QHash<QString, TColor> names;
+    return names;
 }
 
 } // namespace
@@ -53,5 +60,14 @@ bool ColorFromName(const QString& name, TColor& color)
             return true;
         }
     }
-    return false;
+    const auto registered = RegisteredNames().constFind(name);
+    if (registered == RegisteredNames().constEnd())
+        return false;
+    color = *registered;
+    return true;
+}
+
+void RegisterColorName(const QString& name, TColor color)
+{
+    RegisteredNames().insert(name, color);
 }

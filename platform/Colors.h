@@ -23,5 +23,9 @@ constexpr TColor clBtnHighlight = 0x80000014;
 // application's palette.
 QColor ToQColor(TColor color);
 
-// A colour named in a stored layout ("clNavy", "clBtnFace"); false if unknown.
+// A colour named in a stored layout: one of the platform's ("clNavy",
+// "clBtnFace") or a registered one; false if unknown.
 bool ColorFromName(const QString& name, TColor& color);
+
+// Gives a colour a name that stored layouts can use beside the platform's own.
+void RegisterColorName(const QString& name, TColor color);

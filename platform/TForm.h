@@ -11,9 +11,9 @@
 class LayoutReader;
 
 // A screen: a top-level window built from its stored layout (":/layouts/<unit>.json").
-// The screen class binds its control fields and handlers by name in its
-// constructor; TApplication::CreateForm then connects the handlers the layout
-// names and runs the creation handler.
+// The code generated from the layout binds the screen's control fields and
+// handlers by name in its constructor; TApplication::CreateForm then connects
+// the handlers the layout names and runs the creation handler.
 class TForm : public QWidget
 {
     Q_OBJECT

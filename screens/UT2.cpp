@@ -4,26 +4,6 @@
 
 TFT2* FT2 = nullptr;
 
-TFT2::TFT2()
-    : TForm(QStringLiteral("UT2"))
-{
-    Bind(Image1, "Image1");
-    Bind(Label1, "Label1");
-    Bind(Memo1, "Memo1");
-    Bind(Edit1, "Edit1");
-    Bind(Edit2, "Edit2");
-    Bind(Edit3, "Edit3");
-    Bind(Edit4, "Edit4");
-    Bind(Edit5, "Edit5");
-    Bind(Edit6, "Edit6");
-    Bind(BitBtn1, "BitBtn1");
-    Bind(Memo2, "Memo2");
-    Bind(BitBtn2, "BitBtn2");
-    Handler("FormCreate", [this] { FormCreate(); });
-    Handler("BitBtn1Click", [this] { BitBtn1Click(); });
-    Handler("BitBtn2Click", [this] { BitBtn2Click(); });
-}
-
 void TFT2::FormCreate()
 {
     LoadTextFile(Memo1, "texty\\UoE\\Task 2.txt");

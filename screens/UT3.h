@@ -1,35 +1,12 @@
 #pragma once
 
-#include "TBitBtn.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TMemo.h"
+#include "UT3Layout.h"
 
 // Use of English task 3: the task sheet, the numbered answer fields and the
 // answer key, shown and hidden on request.
-class TFT3 : public TForm
+class TFT3 : public UT3Layout<TFT3>
 {
 public:
-    TFT3();
-
-    TImage* Image1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TMemo* Memo1 = nullptr;
-    TEdit* Edit1 = nullptr;
-    TEdit* Edit2 = nullptr;
-    TEdit* Edit3 = nullptr;
-    TEdit* Edit4 = nullptr;
-    TEdit* Edit5 = nullptr;
-    TEdit* Edit6 = nullptr;
-    TEdit* Edit7 = nullptr;
-    TEdit* Edit8 = nullptr;
-    TMemo* Memo2 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
-    TBitBtn* BitBtn2 = nullptr;
-
     void FormCreate();
     void BitBtn1Click();
     void BitBtn2Click();

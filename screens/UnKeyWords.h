@@ -1,18 +1,11 @@
 #pragma once
 
-#include "TForm.h"
-#include "TImage.h"
-#include "TMemo.h"
+#include "UnKeyWordsLayout.h"
 
 // The key words of the listening task: the ten items the learner listens for.
-class TFormKeyWords : public TForm
+class TFormKeyWords : public UnKeyWordsLayout<TFormKeyWords>
 {
 public:
-    TFormKeyWords();
-
-    TImage* Image1 = nullptr;
-    TMemo* Memo1 = nullptr;
-
     void FormCreate();
 };
 

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "TBitBtn.h"
-#include "TForm.h"
-#include "TImage.h"
 #include "TPrintDialog.h"
+#include "UnLayLayout.h"
 
 // The layout sheet for the handwritten report, and the button that prints it.
-class TFormLay : public TForm
+class TFormLay : public UnLayLayout<TFormLay>
 {
 public:
-    TFormLay();
-
-    TImage* Image1 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
-    TPrintDialog* PrintDialog1 = nullptr;
+    TPrintDialog* PrintDialog1 = new TPrintDialog(this);
 
     void BitBtn1Click();
 };

@@ -1,20 +1,11 @@
 #pragma once
 
-#include "TBitBtn.h"
-#include "TForm.h"
-#include "TImage.h"
+#include "UnRead1Layout.h"
 
 // The chooser of reading task 1: one button per text on the three branches.
-class TFormRead1 : public TForm
+class TFormRead1 : public UnRead1Layout<TFormRead1>
 {
 public:
-    TFormRead1();
-
-    TImage* Image1 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
-    TBitBtn* BitBtn2 = nullptr;
-    TBitBtn* BitBtn3 = nullptr;
-
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();

@@ -5,18 +5,6 @@
 
 TFormRead2* FormRead2 = nullptr;
 
-TFormRead2::TFormRead2()
-    : TForm(QStringLiteral("UnRead2"))
-{
-    Bind(Image1, "Image1");
-    Bind(BitBtn1, "BitBtn1");
-    Bind(BitBtn2, "BitBtn2");
-    Bind(BitBtn3, "BitBtn3");
-    Handler("BitBtn1Click", [this] { BitBtn1Click(); });
-    Handler("BitBtn2Click", [this] { BitBtn2Click(); });
-    Handler("BitBtn3Click", [this] { BitBtn3Click(); });
-}
-
 void TFormRead2::BitBtn1Click()
 {
     FormR21->Show();

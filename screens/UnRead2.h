@@ -1,20 +1,11 @@
 #pragma once
 
-#include "TBitBtn.h"
-#include "TForm.h"
-#include "TImage.h"
+#include "UnRead2Layout.h"
 
 // The chooser of reading task 2: one button per reading text.
-class TFormRead2 : public TForm
+class TFormRead2 : public UnRead2Layout<TFormRead2>
 {
 public:
-    TFormRead2();
-
-    TImage* Image1 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
-    TBitBtn* BitBtn2 = nullptr;
-    TBitBtn* BitBtn3 = nullptr;
-
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();

@@ -3,16 +3,7 @@
 
 TFormResults* FormResults = nullptr;
 
-TFormResults::TFormResults()
-    : TForm(QStringLiteral("UnResults"))
-{
-    Bind(Image1, "Image1");
-    Bind(Image2, "Image2");
-    Bind(Memo1, "Memo1");
-    Handler("FormCreate", [this] { FormCreate(); });
-}
-
 void TFormResults::FormCreate()
 {
-    LoadTextFile(Memo1, QStringLiteral("texty\\listen_results.txt"));
+    LoadTextFile(Memo1, "texty\\listen_results.txt");
 }

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "TForm.h"
-#include "TImage.h"
-#include "TMemo.h"
+#include "UnResultsLayout.h"
 
 // The answers of the listening task, under the "RESULTS" title.
-class TFormResults : public TForm
+class TFormResults : public UnResultsLayout<TFormResults>
 {
 public:
-    TFormResults();
-
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TMemo* Memo1 = nullptr;
-
     void FormCreate();
 };
 

@@ -1,19 +1,10 @@
 #pragma once
 
-#include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
+#include "UnSpeak1Layout.h"
 
 // Speaking task 1: a five-minute talk on one topic.
-class TFormSpeak1 : public TForm
+class TFormSpeak1 : public UnSpeak1Layout<TFormSpeak1>
 {
-public:
-    TFormSpeak1();
-
-    TImage* Image1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
 };
 
 extern TFormSpeak1* FormSpeak1;

@@ -1,23 +1,10 @@
 #pragma once
 
-#include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
+#include "UnSpeak2Layout.h"
 
 // Speaking task 2: two questions about six political cartoons.
-class TFormSpeak2 : public TForm
+class TFormSpeak2 : public UnSpeak2Layout<TFormSpeak2>
 {
-public:
-    TFormSpeak2();
-
-    TImage* Image2 = nullptr;
-    TImage* Image3 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
 };
 
 extern TFormSpeak2* FormSpeak2;

@@ -9,27 +9,6 @@
 
 TFormUoE* FormUoE = nullptr;
 
-TFormUoE::TFormUoE()
-    : TForm(QStringLiteral("UnUoE"))
-{
-    Bind(Image1, "Image1");
-    Bind(Label1, "Label1");
-    Bind(BitBtn1, "BitBtn1");
-    Bind(BitBtn2, "BitBtn2");
-    Bind(BitBtn3, "BitBtn3");
-    Bind(BitBtn4, "BitBtn4");
-    Bind(BitBtn5, "BitBtn5");
-    Bind(BitBtn6, "BitBtn6");
-    Bind(Memo1, "Memo1");
-    Handler("FormCreate", [this] { FormCreate(); });
-    Handler("BitBtn1Click", [this] { BitBtn1Click(); });
-    Handler("BitBtn2Click", [this] { BitBtn2Click(); });
-    Handler("BitBtn3Click", [this] { BitBtn3Click(); });
-    Handler("BitBtn4Click", [this] { BitBtn4Click(); });
-    Handler("BitBtn5Click", [this] { BitBtn5Click(); });
-    Handler("BitBtn6Click", [this] { BitBtn6Click(); });
-}
-
 void TFormUoE::FormCreate()
 {
     LoadTextFile(Memo1, "texty\\UoE\\THEORY.txt");

@@ -1,27 +1,11 @@
 #pragma once
 
-#include "TBitBtn.h"
-#include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TMemo.h"
+#include "UnUoELayout.h"
 
 // The Use of English theory, with the buttons that show its six task screens.
-class TFormUoE : public TForm
+class TFormUoE : public UnUoELayout<TFormUoE>
 {
 public:
-    TFormUoE();
-
-    TImage* Image1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
-    TBitBtn* BitBtn2 = nullptr;
-    TBitBtn* BitBtn3 = nullptr;
-    TBitBtn* BitBtn4 = nullptr;
-    TBitBtn* BitBtn5 = nullptr;
-    TBitBtn* BitBtn6 = nullptr;
-    TMemo* Memo1 = nullptr;
-
     void FormCreate();
     void BitBtn1Click();
     void BitBtn2Click();

@@ -1,20 +1,11 @@
 #pragma once
 
-#include "TForm.h"
-#include "TImage.h"
-#include "TMemo.h"
+#include "UnitR11Layout.h"
 
 // Reading text: the executive branch.
-class TFormR11 : public TForm
+class TFormR11 : public UnitR11Layout<TFormR11>
 {
 public:
-    TFormR11();
-
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image3 = nullptr;
-    TMemo* Memo1 = nullptr;
-
     void FormCreate();
 };
 

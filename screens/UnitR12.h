@@ -1,20 +1,11 @@
 #pragma once
 
-#include "TForm.h"
-#include "TImage.h"
-#include "TMemo.h"
+#include "UnitR12Layout.h"
 
 // Reading text: the judicial branch.
-class TFormR12 : public TForm
+class TFormR12 : public UnitR12Layout<TFormR12>
 {
 public:
-    TFormR12();
-
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image3 = nullptr;
-    TMemo* Memo1 = nullptr;
-
     void FormCreate();
 };
 

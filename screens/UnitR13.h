@@ -1,20 +1,11 @@
 #pragma once
 
-#include "TForm.h"
-#include "TImage.h"
-#include "TMemo.h"
+#include "UnitR13Layout.h"
 
 // Reading text: the legislative branch.
-class TFormR13 : public TForm
+class TFormR13 : public UnitR13Layout<TFormR13>
 {
 public:
-    TFormR13();
-
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image3 = nullptr;
-    TMemo* Memo1 = nullptr;
-
     void FormCreate();
 };
 

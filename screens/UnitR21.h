@@ -1,20 +1,11 @@
 #pragma once
 
-#include "TForm.h"
-#include "TImage.h"
-#include "TMemo.h"
+#include "UnitR21Layout.h"
 
 // Reading text: the history of the USA and facts about it now.
-class TFormR21 : public TForm
+class TFormR21 : public UnitR21Layout<TFormR21>
 {
 public:
-    TFormR21();
-
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image3 = nullptr;
-    TMemo* Memo1 = nullptr;
-
     void FormCreate();
 };
 

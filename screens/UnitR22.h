@@ -1,20 +1,11 @@
 #pragma once
 
-#include "TForm.h"
-#include "TImage.h"
-#include "TMemo.h"
+#include "UnitR22Layout.h"
 
 // Reading text: the political parties.
-class TForm2 : public TForm
+class TForm2 : public UnitR22Layout<TForm2>
 {
 public:
-    TForm2();
-
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image3 = nullptr;
-    TMemo* Memo1 = nullptr;
-
     void FormCreate();
 };
 

@@ -1,10 +1,10 @@
 #include "TestSupport.h"
+#include "CourseStyle.h"
 #include "ErrorBox.h"
 #include "MediaDevice.h"
 #include "MessageBox.h"
 #include "TApplication.h"
 #include "TForm.h"
-#include "Typefaces.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -96,7 +96,7 @@ int RunCourseTest(int argc, char** argv, QObject* test)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
-    InstallTypefaceSubstitutes();
+    InstallCourseStyle();
     MediaDevice::SetAudioSink(QStringLiteral("fakesink"));
     Application->OnException = ShowErrorBox;
     SetMessageBoxRecorder([](const QString& caption, const QString& text) {

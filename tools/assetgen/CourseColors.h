@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Palette.h"
+
 #include <QColor>
 
 // The colours of the course's pictures and faces.
 namespace CourseColors {
 
-// The sky blue of every screen's ground.
-inline const QColor panelBlue(33, 185, 248);
+// The sky blue of every screen's ground, the course palette's.
+inline const QColor panelBlue = ToQColor(clPanelBlue);
 
 // Title lettering, shaded from left to right, and the shadow it casts.
 inline const QColor titleLeft(226, 252, 146);
