@@ -284,6 +284,9 @@ void MediaPlayerTest::playingToTheEndEnablesPlayWhichStartsAgain()
     QCOMPARE(fixture.Enabled(), "-Play +Pause +Prev");
 
     QTRY_COMPARE(fixture.player->Mode(), mpStopped);
+    // The device stops, then posts its end-of-play notification, which sets
+    // the buttons.
+    DrainEvents();
     QCOMPARE(fixture.Enabled(), "+Play -Pause +Prev");
     QCOMPARE(fixture.player->Position(), fixture.player->Length());
 
