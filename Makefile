@@ -46,7 +46,9 @@ test: test-deps package $(TEST_BUILD)/build.ninja
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks start a virtual X display and a window manager of their own.
 bench: build
+	bash scripts/install-deps bench
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	bash bench/run-all $(BUILD)
 

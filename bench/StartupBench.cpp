@@ -1,16 +1,21 @@
-// Start-up: the time from starting the process to the first paint of the
-// title screen and the peak memory, beside a bare Qt window on the same
-// platform plugin. Each figure is the median of several fresh processes.
+// Start-up and first shows, beside a bare Qt window: the time from starting
+// the process to the first paint of the title screen, the peak memory by
+// then, the time each other screen takes from Show to painted and flushed the
+// first time, and the resident memory once every screen has been shown. The
+// floor of each figure is a process that shows plain Qt windows of the same
+// places and sizes. Each figure is the median of fresh processes, run in turns
+// on the X11 display the benchmark is given (with its window manager) and on
+// the offscreen plugin.
 #include "CourseStyle.h"
 #include "ErrorBox.h"
 #include "ScreenSet.h"
 #include "TApplication.h"
 #include "TForm.h"
-#include "TImage.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QTimer>
 #include <QWidget>
 
 #include <sys/resource.h>
@@ -19,10 +24,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <string>
+#include <functional>
 #include <vector>
 
 namespace {
+
+constexpr int Runs = 7;
+// Time left between two shows, so that one window's settling is not counted
+// in the next one's show.
+constexpr int SettleMs = 30;
+constexpr double FrameMs = 1000.0 / 60;
+constexpr double StartupRatioTarget = 1.5;
+constexpr double ResidentTargetMb = 110;
 
 // A clock shared by the benchmark and the processes it starts.
 double MonotonicMilliseconds()
@@ -32,47 +45,123 @@ double MonotonicMilliseconds()
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
-long PeakResidentKilobytes()
+double PeakResidentMb()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return double(usage.ru_maxrss) / 1024.0;
 }
 
-// Reports once the window has painted, then ends the event loop.
-class FirstPaint : public QObject
+double ResidentMb()
 {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !seen) {
-            seen = true;
-            QMetaObject::invokeMethod(
-                this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
-    bool seen = false;
-};
-
-int Report(const char* mode, int decodedBeforePaint)
-{
-    std::printf("%s %.1f %ld %d\n", mode, MonotonicMilliseconds(), PeakResidentKilobytes(), decodedBeforePaint);
     return 0;
 }
 
+// Calls back once a window has painted: a queued call runs after the paint
+// of every control and the flush of the window's backing store. The paint is
+// seen on any of the window's widgets, because a window covered by an opaque
+// control gets no paint of its own.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget* window, std::function<void()> painted)
+        : window(window)
+        , painted(std::move(painted))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window) {
+            seen = true;
+            QMetaObject::invokeMethod(this, painted, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window;
+    std::function<void()> painted;
+    bool seen = false;
+};
+
+// Shows one window after another, each once it is painted and has settled,
+// then prints the first paint of the first window, the peak memory then, each
+// later window's show time and the resident memory at the end.
+class ShowRound
+{
+public:
+    explicit ShowRound(std::vector<QWidget*> windows, std::function<void(QWidget*)> show)
+        : windows(std::move(windows))
+        , show(std::move(show))
+    {
+    }
+
+    void Start()
+    {
+        watch = std::make_unique<FirstPaint>(windows.front(), [this] {
+            std::printf("first-paint %.2f\npeak %.1f\n", MonotonicMilliseconds(), PeakResidentMb());
+            QTimer::singleShot(SettleMs, [this] { ShowNext(); });
+        });
+        show(windows.front());
+    }
+
+private:
+    void ShowNext()
+    {
+        if (++next == windows.size()) {
+            std::printf("resident %.1f\n", ResidentMb());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return;
+        }
+        QWidget* window = windows[next];
+        const double shown = MonotonicMilliseconds();
+        watch = std::make_unique<FirstPaint>(window, [this, window, shown] {
+            std::printf("show %s %.2f\n", qPrintable(window->objectName()), MonotonicMilliseconds() - shown);
+            QTimer::singleShot(SettleMs, [this] { ShowNext(); });
+        });
+        show(window);
+    }
+
+    std::vector<QWidget*> windows;
+    std::function<void(QWidget*)> show;
+    std::unique_ptr<FirstPaint> watch;
+    size_t next = 0;
+};
+
+// Plain windows of the given geometries ("name x y width height" each).
 int RunBare(int argc, char** argv)
 {
     QApplication qt(argc, argv);
-    QWidget window;
-    window.resize(1009, 689);
-    FirstPaint paint;
-    window.installEventFilter(&paint);
-    window.show();
-    QApplication::exec();
-    return Report("bare", 0);
+    std::vector<std::unique_ptr<QWidget>> owned;
+    std::vector<QWidget*> windows;
+    for (int i = 2; i + 4 < argc; i += 5) {
+        owned.push_back(std::make_unique<QWidget>());
+        QWidget* window = owned.back().get();
+        window->setObjectName(QString::fromLocal8Bit(argv[i]));
+        window->move(atoi(argv[i + 1]), atoi(argv[i + 2]));
+        window->resize(atoi(argv[i + 3]), atoi(argv[i + 4]));
+        windows.push_back(window);
+    }
+    ShowRound round(windows, [](QWidget* window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+    round.Start();
+    return QApplication::exec();
 }
 
+// The course as its main block starts it; the main window is shown by Run.
 int RunCourse(int argc, char** argv)
 {
     TApplication application(argc, argv);
@@ -80,78 +169,172 @@ int RunCourse(int argc, char** argv)
     Application->OnException = ShowErrorBox;
     Application->Initialize();
     CreateScreens();
-    int decoded = 0;
+    std::vector<QWidget*> windows;
     for (const auto& form : Application->Forms()) {
-        for (QWidget* control : form->Controls()) {
-            if (auto* image = qobject_cast<TImage*>(control))
-                decoded += image->IsDecoded();
-        }
+        form->setObjectName(form->UnitName());
+        windows.push_back(form.get());
     }
-    FirstPaint paint;
-    Application->MainForm()->installEventFilter(&paint);
-    Application->Run();
-    return Report("course", decoded);
+    // Run shows the main window.
+    ShowRound round(windows, [](QWidget* window) {
+        if (window != Application->MainForm())
+            static_cast<TForm*>(window)->Show();
+    });
+    round.Start();
+    return Application->Run();
+}
+
+// Prints each screen's unit name and geometry, for the bare windows to copy.
+int RunGeometry(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    InstallCourseStyle();
+    CreateScreens();
+    for (const auto& form : Application->Forms()) {
+        std::printf("%s %d %d %d %d\n", qPrintable(form->UnitName()), form->x(), form->y(), form->width(),
+                    form->height());
+    }
+    return 0;
 }
 
 struct Sample
 {
-    double milliseconds;
-    long kilobytes;
-    int decoded;
+    double startup = 0;
+    double peak = 0;
+    double resident = 0;
+    std::vector<std::pair<QString, double>> shows;
 };
 
-Sample RunChild(const QString& self, const char* mode)
+QByteArray RunChild(const QString& self, const QString& platform, const QStringList& arguments)
 {
     QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const double started = MonotonicMilliseconds();
-    child.start(self, {QString::fromLatin1(mode)});
-    child.waitForFinished(60000);
-    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 4) {
-        std::fprintf(stderr, "the %s process did not report its first paint\n", mode);
+    child.start(self, arguments);
+    child.waitForFinished(120000);
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fprintf(stderr, "the %s process on %s failed\n", qPrintable(arguments.first()), qPrintable(platform));
         std::exit(1);
     }
-    return {fields[1].toDouble() - started, fields[2].toLong(), fields[3].toInt()};
+    return child.readAllStandardOutput();
 }
 
-Sample Median(std::vector<Sample> samples)
+Sample Measure(const QString& self, const QString& platform, const QStringList& arguments)
 {
-    auto middle = [&](auto member) {
-        std::sort(samples.begin(), samples.end(), [&](const Sample& a, const Sample& b) { return a.*member < b.*member; });
-        return samples[samples.size() / 2].*member;
-    };
-    return {middle(&Sample::milliseconds), middle(&Sample::kilobytes), middle(&Sample::decoded)};
+    const double started = MonotonicMilliseconds();
+    Sample sample;
+    for (const QByteArray& line : RunChild(self, platform, arguments).split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.first() == "first-paint")
+            sample.startup = fields[1].toDouble() - started;
+        else if (fields.first() == "peak")
+            sample.peak = fields[1].toDouble();
+        else if (fields.first() == "resident")
+            sample.resident = fields[1].toDouble();
+        else if (fields.first() == "show")
+            sample.shows.emplace_back(QString::fromLatin1(fields[1]), fields[2].toDouble());
+    }
+    return sample;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double MedianOf(const std::vector<Sample>& samples, const std::function<double(const Sample&)>& figure)
+{
+    std::vector<double> values;
+    for (const Sample& sample : samples)
+        values.push_back(figure(sample));
+    return Median(values);
+}
+
+struct Platform
+{
+    QString plugin;
+    const char* title;
+    std::vector<Sample> course, bare;
+};
+
+const char* Verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
+void PrintRow(const char* what, const std::vector<Platform>& platforms,
+              const std::function<double(const Sample&)>& figure)
+{
+    std::printf("%-34s", what);
+    for (const Platform& platform : platforms)
+        std::printf("  %8.1f %8.1f %6.2f", MedianOf(platform.course, figure), MedianOf(platform.bare, figure),
+                    MedianOf(platform.course, figure) / MedianOf(platform.bare, figure));
+    std::printf("\n");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::string(argv[1]) == "bare")
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "bare")
         return RunBare(argc, argv);
-    if (argc > 1 && std::string(argv[1]) == "course")
+    if (mode == "course")
         return RunCourse(argc, argv);
+    if (mode == "geometry")
+        return RunGeometry(argc, argv);
 
-    // Without a display both run on the offscreen plugin; the children inherit it.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication application(argc, argv);
+    const QString self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
     // The course runs in its content folder, as `make run` starts it.
-    const QString self = QString::fromLocal8Bit(argv[0]);
-    const QString selfPath = QFileInfo(self).absoluteFilePath();
     QDir::setCurrent(QStringLiteral(CAPITOL_CONTENT_DIR));
-    constexpr int runs = 7;
-    std::vector<Sample> bare, course;
-    for (int i = 0; i < runs; ++i) {
-        bare.push_back(RunChild(selfPath, "bare"));
-        course.push_back(RunChild(selfPath, "course"));
+    std::vector<Platform> platforms;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        platforms.push_back({QStringLiteral("xcb"), "X11", {}, {}});
+    platforms.push_back({QStringLiteral("offscreen"), "offscreen", {}, {}});
+
+    for (Platform& platform : platforms) {
+        QStringList bare{QStringLiteral("bare")};
+        for (const QByteArray& line : RunChild(self, platform.plugin, {QStringLiteral("geometry")}).split('\n')) {
+            if (!line.isEmpty())
+                bare += QString::fromLatin1(line).split(QLatin1Char(' '));
+        }
+        for (int run = 0; run < Runs; ++run) {
+            platform.bare.push_back(Measure(self, platform.plugin, bare));
+            platform.course.push_back(Measure(self, platform.plugin, {QStringLiteral("course")}));
+        }
     }
-    const Sample b = Median(bare);
-    const Sample c = Median(course);
-    std::printf("platform plugin: %s\n", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData());
-    std::printf("bare Qt window:  first paint %.1f ms, peak memory %.1f MB\n", b.milliseconds, b.kilobytes / 1024.0);
-    std::printf("Capitol:         first paint %.1f ms, peak memory %.1f MB\n", c.milliseconds, c.kilobytes / 1024.0);
-    std::printf("start-up ratio:  %.2f (target at most 1.5)\n", c.milliseconds / b.milliseconds);
-    std::printf("pictures decoded before the first paint: %d (target 0)\n", c.decoded);
+
+    std::printf("Medians of %d fresh processes each; the floor is plain Qt windows of the same sizes.\n", Runs);
+    std::printf("%-34s", "");
+    for (const Platform& platform : platforms)
+        std::printf("  %-24s", platform.title);
+    std::printf("\n%-34s", "");
+    for (size_t i = 0; i < platforms.size(); ++i)
+        std::printf("  %8s %8s %6s", "Capitol", "floor", "ratio");
+    std::printf("\n");
+    PrintRow("start-up to first paint (ms)", platforms, [](const Sample& s) { return s.startup; });
+    PrintRow("peak memory at first paint (MB)", platforms, [](const Sample& s) { return s.peak; });
+    PrintRow("resident, every screen shown (MB)", platforms, [](const Sample& s) { return s.resident; });
+    std::printf("first show, Show to painted (ms):\n");
+    const size_t screens = platforms.front().course.front().shows.size();
+    for (size_t i = 0; i < screens; ++i) {
+        const QByteArray name = "  " + platforms.front().course.front().shows[i].first.toLatin1();
+        PrintRow(name.constData(), platforms, [i](const Sample& s) { return s.shows[i].second; });
+    }
+
+    const Platform& first = platforms.front();
+    const double ratio = MedianOf(first.course, [](const Sample& s) { return s.startup; }) /
+                         MedianOf(first.bare, [](const Sample& s) { return s.startup; });
+    const double resident = MedianOf(first.course, [](const Sample& s) { return s.resident; });
+    double slowest = 0;
+    for (size_t i = 0; i < screens; ++i)
+        slowest = std::max(slowest, MedianOf(first.course, [i](const Sample& s) { return s.shows[i].second; }));
+    std::printf("targets on %s: start-up at most %.1f x the floor: %.2f, %s; resident at most %.0f MB: %.1f, %s;"
+                " every first show at most %.1f ms: slowest %.1f, %s\n",
+                first.title, StartupRatioTarget, ratio, Verdict(ratio <= StartupRatioTarget), ResidentTargetMb,
+                resident, Verdict(resident <= ResidentTargetMb), FrameMs, slowest, Verdict(slowest <= FrameMs));
     return 0;
 }
