@@ -2,8 +2,8 @@
 #include "Colors.h"
 #include "FocusRect.h"
 #include "LayoutReader.h"
+#include "PictureCache.h"
 
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -18,7 +18,6 @@ void TBitBtn::Load(LayoutReader& reader)
 {
     facePath = reader.Resource("Glyph", QStringLiteral("assets"));
     setAccessibleName(reader.String("AccessibleName"));
-    faceSize = QImageReader(facePath).size();
     if (!reader.Bool("TabStop", true))
         setFocusPolicy(Qt::ClickFocus);
 }
@@ -35,24 +34,11 @@ void TBitBtn::Hide()
     hide();
 }
 
-// The face's pixels of its lower-left pixel's colour are drawn in the button
-// face colour.
-const QImage& TBitBtn::Face()
+// Decoded when the button is first painted, once for every button that shows it.
+const QImage& TBitBtn::Face() const
 {
-    if (face.isNull() && !facePath.isEmpty()) {
-        face = QImage(facePath).convertToFormat(QImage::Format_RGB32);
-        if (!face.isNull()) {
-            const QRgb key = face.pixel(0, face.height() - 1);
-            const QRgb ground = ToQColor(clBtnFace).rgb();
-            for (int y = 0; y < face.height(); ++y) {
-                auto* row = reinterpret_cast<QRgb*>(face.scanLine(y));
-                for (int x = 0; x < face.width(); ++x) {
-                    if (row[x] == key)
-                        row[x] = ground;
-                }
-            }
-        }
-    }
+    if (face.isNull() && !facePath.isEmpty())
+        face = CachedFace(facePath);
     return face;
 }
 
@@ -64,8 +50,8 @@ QPoint TBitBtn::FacePosition(bool focused, bool pressed) const
     if (pressed)
         inner.translate(1, 1);
     // Integer division truncates toward zero, as the centring rule wants.
-    const int dx = (inner.width() - faceSize.width() + 1) / 2;
-    const int dy = (inner.height() - faceSize.height() + 1) / 2;
+    const int dx = (inner.width() - Face().width() + 1) / 2;
+    const int dy = (inner.height() - Face().height() + 1) / 2;
     return inner.topLeft() + QPoint(dx, dy);
 }
 

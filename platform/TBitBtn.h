@@ -27,10 +27,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    const QImage& Face();
+    const QImage& Face() const;
     void DrawFrame(QPainter& painter, bool focused, bool pressed) const;
 
     QString facePath;
-    QImage face;
-    QSize faceSize;
+    mutable QImage face;
 };

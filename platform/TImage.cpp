@@ -1,8 +1,7 @@
 #include "TImage.h"
-#include "JpegDecoder.h"
 #include "LayoutReader.h"
+#include "PictureCache.h"
 
-#include <QFile>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent)
@@ -20,9 +19,8 @@ const QImage& TImage::Picture()
 {
     if (!decoded) {
         decoded = true;
-        QFile file(picturePath);
-        if (!picturePath.isEmpty() && file.open(QIODevice::ReadOnly))
-            picture = DecodeJpeg(file.readAll());
+        if (!picturePath.isEmpty())
+            picture = CachedPicture(picturePath);
     }
     return picture;
 }

@@ -7,7 +7,7 @@ class LayoutReader;
 
 // A picture control: a JPEG drawn at its own size from the control's top-left
 // corner, never scaled, clipped to the control. The picture is decoded when it
-// is first painted and kept for later paints.
+// is first painted, once for every control that shows it (PictureCache).
 class TImage : public QWidget
 {
     Q_OBJECT

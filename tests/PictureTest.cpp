@@ -1,10 +1,11 @@
 // Pictures: drawn at their own size from the control's top-left corner,
-// clipped to the control, decoded only when first painted; a broken JPEG
-// gives an empty picture, never a crash.
+// clipped to the control, decoded only when first painted and once for every
+// control that shows it; a broken JPEG gives an empty picture, never a crash.
 #include "TestSupport.h"
 
 #include "JpegDecoder.h"
 #include "LayoutReader.h"
+#include "PictureCache.h"
 #include "TImage.h"
 
 #include <QFile>
@@ -49,6 +50,7 @@ class PictureTest : public QObject
 
 private slots:
     void pictureIsDecodedOnlyWhenFirstPainted();
+    void onePictureOrFaceIsDecodedOnce();
     void largerPictureIsCutAndSmallerLeavesTheGround();
     void brokenJpegGivesAnEmptyPicture_data();
     void brokenJpegGivesAnEmptyPicture();
@@ -61,6 +63,20 @@ void PictureTest::pictureIsDecodedOnlyWhenFirstPainted()
     QVERIFY(!fixture.image->IsDecoded());
     fixture.Grab();
     QVERIFY(fixture.image->IsDecoded());
+}
+
+// Two controls of one picture share its pixels, and so do two asks for a face.
+void PictureTest::onePictureOrFaceIsDecodedOnce()
+{
+    Fixture first(QStringLiteral("background.jpg"), QSize(100, 50));
+    Fixture second(QStringLiteral("background.jpg"), QSize(300, 20));
+    first.Grab();
+    second.Grab();
+    QVERIFY(!first.image->Picture().isNull());
+    QCOMPARE(first.image->Picture().constBits(), second.image->Picture().constBits());
+    const QString face = QStringLiteral(":/assets/face-results.bmp");
+    QVERIFY(!CachedFace(face).isNull());
+    QCOMPARE(CachedFace(face).constBits(), CachedFace(face).constBits());
 }
 
 // "USA" is 221 x 141 in a 233 x 125 control: its lowest rows are cut and the
