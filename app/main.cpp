@@ -5,6 +5,7 @@
 
 int main(int argc, char* argv[])
 {
+    PrepareScreens();
     TApplication application(argc, argv);
     InstallCourseStyle();
     Application->OnException = ShowErrorBox;

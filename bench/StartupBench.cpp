@@ -164,6 +164,7 @@ int RunBare(int argc, char** argv)
 // The course as its main block starts it; the main window is shown by Run.
 int RunCourse(int argc, char** argv)
 {
+    PrepareScreens();
     TApplication application(argc, argv);
     InstallCourseStyle();
     Application->OnException = ShowErrorBox;

@@ -1,12 +1,7 @@
 #include "MediaDevice.h"
 #include "EMCIDeviceError.h"
-#include "LocalPath.h"
 #include "MediaEngine.h"
-#include "TrackProbe.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QUrl>
+#include "TrackProbeAhead.h"
 
 namespace {
 
@@ -33,21 +28,6 @@ bool ChangeState(GstElement* pipeline, GstState state, bool wait)
     return !wait || Settle(pipeline);
 }
 
-// The file of a track must exist and be a file before the engine sees it:
-// the engine would report a folder or a missing file less clearly.
-QString TrackUri(const QString& fileName)
-{
-    const QFileInfo file(QDir::current(), LocalPath(fileName));
-    const QString quoted = QLatin1Char('"') + fileName + QLatin1Char('"');
-    if (!file.exists())
-        throw EMCIDeviceError(QStringLiteral("The track %1 was not found").arg(quoted));
-    if (file.isDir())
-        throw EMCIDeviceError(QStringLiteral("The track %1 is a folder, not a file").arg(quoted));
-    if (!file.isFile())
-        throw EMCIDeviceError(QStringLiteral("The track %1 is not a regular file").arg(quoted));
-    return QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
-}
-
 } // namespace
 
 void MediaDevice::PipelineRelease::operator()(GstElement* pipeline) const
@@ -68,12 +48,10 @@ void MediaDevice::SetAudioSink(const QString& factoryName)
 
 MediaDevice::MediaDevice(const QString& fileName)
 {
-    InitMediaEngine();
-    const QString uri = TrackUri(fileName);
-    const TrackContents contents = ProbeTrack(uri);
-    length = contents.length;
-    canPlay = contents.sound;
-    MakePipeline(uri);
+    const ProbedTrack track = TakeProbedTrack(fileName);
+    length = track.contents.length;
+    canPlay = track.contents.sound;
+    MakePipeline(track.uri);
     gst_element_set_state(pipeline.get(), GST_STATE_READY);
     mode = mpStopped;
     ListenForPlayEnd();

@@ -6,6 +6,8 @@
 #include <QResource>
 
 #include <functional>
+#include <future>
+#include <map>
 
 namespace {
 
@@ -13,6 +15,28 @@ QByteArray ResourceBytes(const QString& resource)
 {
     const QResource file(resource);
     return file.isValid() ? file.uncompressedData() : QByteArray();
+}
+
+QImage DecodePicture(const QString& resource)
+{
+    return DecodeJpeg(ResourceBytes(resource));
+}
+
+std::map<QString, std::future<QImage>>& PicturesAhead()
+{
+    static std::map<QString, std::future<QImage>> ahead;
+    return ahead;
+}
+
+// The decode started ahead for the picture, waited for, or one made now.
+QImage DecodeAheadOrNow(const QString& resource)
+{
+    const auto ahead = PicturesAhead().find(resource);
+    if (ahead == PicturesAhead().end())
+        return DecodePicture(resource);
+    const QImage picture = ahead->second.get();
+    PicturesAhead().erase(ahead);
+    return picture;
 }
 
 QImage DecodeFace(const QString& resource)
@@ -43,10 +67,15 @@ QImage Cached(QHash<QString, QImage>& cache, const QString& resource,
 
 } // namespace
 
+void DecodePictureAhead(const QString& resource)
+{
+    PicturesAhead().emplace(resource, std::async(std::launch::async, DecodePicture, resource));
+}
+
 QImage CachedPicture(const QString& resource)
 {
     static QHash<QString, QImage> pictures;
-    return Cached(pictures, resource, [](const QString& path) { return DecodeJpeg(ResourceBytes(path)); });
+    return Cached(pictures, resource, DecodeAheadOrNow);
 }
 
 QImage CachedFace(const QString& resource)

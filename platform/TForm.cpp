@@ -1,6 +1,8 @@
 #include "TForm.h"
 #include "ControlFactory.h"
+#include "FontConfigurationAhead.h"
 #include "LayoutReader.h"
+#include "PictureCache.h"
 #include "TApplication.h"
 #include "TaskbarEntry.h"
 
@@ -26,10 +28,12 @@ TForm::TForm(const QString& unitName)
     , unitName(unitName)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Controls lay out their text as they are built.
+    WaitForFontConfiguration();
     ReadLayout();
 }
 
-void TForm::ReadLayout()
+QJsonObject TForm::StoredLayout(const QString& unitName)
 {
     QFile file(QStringLiteral(":/layouts/%1.json").arg(unitName));
     if (!file.open(QIODevice::ReadOnly))
@@ -38,8 +42,26 @@ void TForm::ReadLayout()
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!document.isObject())
         throw ELayoutError(unitName + QStringLiteral(": ") + parseError.errorString());
+    return document.object();
+}
 
-    LayoutReader reader(document.object(), unitName);
+// A layout that cannot be read starts nothing here: creating its screen reports it.
+void TForm::DecodePicturesAhead(const QString& unitName)
+{
+    try {
+        for (const QJsonValue control : StoredLayout(unitName).value(QLatin1String("Controls")).toArray()) {
+            LayoutReader reader(control.toObject(), unitName);
+            const QString picture = reader.Resource("Picture", QStringLiteral("assets"));
+            if (reader.String("Class") == QLatin1String("TImage") && !picture.isEmpty())
+                DecodePictureAhead(picture);
+        }
+    } catch (const ELayoutError&) {
+    }
+}
+
+void TForm::ReadLayout()
+{
+    LayoutReader reader(StoredLayout(unitName), unitName);
     setWindowTitle(reader.String("Caption"));
     move(reader.Int("Left", 0), reader.Int("Top", 0));
     color = reader.Color("Color", clBtnFace);

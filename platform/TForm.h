@@ -3,6 +3,7 @@
 #include "TFont.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +21,10 @@ class TForm : public QWidget
 
 public:
     explicit TForm(const QString& unitName);
+
+    // Starts decoding the pictures of a screen's stored layout on workers, so
+    // that the screen's first paint waits only for what is left of them.
+    static void DecodePicturesAhead(const QString& unitName);
 
     // Makes the screen visible, puts it in front and activates it; a minimised
     // screen stays minimised.
@@ -52,6 +57,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static QJsonObject StoredLayout(const QString& unitName);
     void ReadLayout();
     void ReadControl(LayoutReader& reader);
     void FitToControls();

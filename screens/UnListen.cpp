@@ -7,7 +7,7 @@ TFormListen* FormListen = nullptr;
 
 void TFormListen::FormCreate()
 {
-    MediaPlayer1->FileName = "poslech\\14 Stopa 14.wma";
+    MediaPlayer1->FileName = ListeningTrack;
     MediaPlayer1->Open();
     LoadTextFile(Memo1, "texty\\listening.txt");
 }

@@ -2,6 +2,9 @@
 
 #include "UnListenLayout.h"
 
+// The listening track, opened when the screen is created.
+inline constexpr char ListeningTrack[] = "poslech\\14 Stopa 14.wma";
+
 // The listening screen: the recorded track with its player, the transcript
 // that can be blanked out and brought back, ten answer fields, and the
 // buttons that show the key words and the results.

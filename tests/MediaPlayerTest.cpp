@@ -7,6 +7,7 @@
 #include "LayoutReader.h"
 #include "TApplication.h"
 #include "TMediaPlayer.h"
+#include "TrackProbeAhead.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,7 @@ private slots:
     void aFileWithoutSoundOpensADeviceThatCannotPlay();
     void failedOpenRaisesTheEnginesText_data();
     void failedOpenRaisesTheEnginesText();
+    void aTrackProbedAheadOpensAsIfProbedNow();
     void visibleButtonsLieInTheirFixedOrder_data();
     void visibleButtonsLieInTheirFixedOrder();
     void glyphsAreColouredWhenEnabledAndGreyWhenNot();
@@ -397,27 +399,37 @@ void MediaPlayerTest::aFileWithoutSoundOpensADeviceThatCannotPlay()
     QVERIFY(RecordedBoxes().isEmpty());
 }
 
+// Each failure is raised alike whether the open probes the track itself or
+// takes the probe started ahead on a worker.
 void MediaPlayerTest::failedOpenRaisesTheEnginesText_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("hiddenDecoder");
+    QTest::addColumn<bool>("probedAhead");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing file") << "poslech\\missing.wma" << ""
-                                  << "The track \"poslech\\missing.wma\" was not found";
-    QTest::newRow("folder") << "a folder.wma" << ""
-                            << "The track \"a folder.wma\" is a folder, not a file";
-    QTest::newRow("empty file") << "empty.wma" << "" << "Stream contains no data.";
-    QTest::newRow("text file") << "text.wma" << "" << "This appears to be a text file";
-    QTest::newRow("random bytes") << "noise.wma" << "" << "Could not determine type of stream.";
-    QTest::newRow("no decoder") << Track << "avdec_wmav2" << "Your GStreamer installation is missing a plug-in.";
+    const QList<std::tuple<const char*, QString, QString, QString>> cases{
+        {"missing file", "poslech\\missing.wma", "", "The track \"poslech\\missing.wma\" was not found"},
+        {"folder", "a folder.wma", "", "The track \"a folder.wma\" is a folder, not a file"},
+        {"empty file", "empty.wma", "", "Stream contains no data."},
+        {"text file", "text.wma", "", "This appears to be a text file"},
+        {"random bytes", "noise.wma", "", "Could not determine type of stream."},
+        {"no decoder", Track, "avdec_wmav2", "Your GStreamer installation is missing a plug-in."},
+    };
+    for (const auto& [name, fileName, hiddenDecoder, message] : cases) {
+        QTest::newRow(name) << fileName << hiddenDecoder << false << message;
+        QTest::addRow("%s, probed ahead", name) << fileName << hiddenDecoder << true << message;
+    }
 }
 
 void MediaPlayerTest::failedOpenRaisesTheEnginesText()
 {
     QFETCH(QString, fileName);
     QFETCH(QString, hiddenDecoder);
+    QFETCH(bool, probedAhead);
     QFETCH(QString, message);
     const HiddenDecoder hidden(hiddenDecoder.toUtf8().constData());
+    if (probedAhead)
+        ProbeTrackAhead(fileName);
     Player fixture;
     try {
         fixture.Open(fileName);
@@ -427,6 +439,22 @@ void MediaPlayerTest::failedOpenRaisesTheEnginesText()
     }
     QCOMPARE(fixture.player->Mode(), mpNotReady);
     QCOMPARE(fixture.Enabled(), "-Play -Pause -Prev");
+}
+
+// A probe started ahead serves the open of its own file only, and only once.
+void MediaPlayerTest::aTrackProbedAheadOpensAsIfProbedNow()
+{
+    Player probedNow;
+    probedNow.Open();
+    ProbeTrackAhead(Track);
+    Player otherFile;
+    otherFile.Open("picture.jpg");
+    QCOMPARE(otherFile.Enabled(), "-Play -Pause +Prev");
+    Player probedAhead;
+    probedAhead.Open();
+    QCOMPARE(probedAhead.Enabled(), "+Play -Pause +Prev");
+    QCOMPARE(probedAhead.player->Length(), probedNow.player->Length());
+    QVERIFY(probedAhead.player->Length() > 0);
 }
 
 void MediaPlayerTest::visibleButtonsLieInTheirFixedOrder_data()

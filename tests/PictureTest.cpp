@@ -51,6 +51,7 @@ class PictureTest : public QObject
 private slots:
     void pictureIsDecodedOnlyWhenFirstPainted();
     void onePictureOrFaceIsDecodedOnce();
+    void pictureDecodedAheadIsTheOneShown();
     void largerPictureIsCutAndSmallerLeavesTheGround();
     void brokenJpegGivesAnEmptyPicture_data();
     void brokenJpegGivesAnEmptyPicture();
@@ -77,6 +78,14 @@ void PictureTest::onePictureOrFaceIsDecodedOnce()
     const QString face = QStringLiteral(":/assets/face-results.bmp");
     QVERIFY(!CachedFace(face).isNull());
     QCOMPARE(CachedFace(face).constBits(), CachedFace(face).constBits());
+}
+
+void PictureTest::pictureDecodedAheadIsTheOneShown()
+{
+    DecodePictureAhead(QStringLiteral(":/assets/title-flag.jpg"));
+    Fixture fixture(QStringLiteral("title-flag.jpg"), QSize(382, 59));
+    fixture.Grab();
+    QCOMPARE(fixture.image->Picture().convertToFormat(QImage::Format_RGB32), Decoded(QStringLiteral("title-flag.jpg")));
 }
 
 // "USA" is 221 x 141 in a 233 x 125 control: its lowest rows are cut and the
