@@ -63,10 +63,11 @@ double ResidentMb()
     return 0;
 }
 
-// Calls back once a window has painted: a queued call runs after the paint
-// of every control and the flush of the window's backing store. The paint is
-// seen on any of the window's widgets, because a window covered by an opaque
-// control gets no paint of its own.
+// Calls back once a window has painted: an event posted at its first paint
+// is delivered after the paint of every control and the flush of the
+// window's backing store, and before the program's own posted work. The
+// paint is seen on any of the window's widgets, because a window covered by
+// an opaque control gets no paint of its own.
 class FirstPaint : public QObject
 {
 public:

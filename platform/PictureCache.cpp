@@ -22,6 +22,12 @@ QImage DecodePicture(const QString& resource)
     return DecodeJpeg(ResourceBytes(resource));
 }
 
+QHash<QString, QImage>& Pictures()
+{
+    static QHash<QString, QImage> pictures;
+    return pictures;
+}
+
 std::map<QString, std::future<QImage>>& PicturesAhead()
 {
     static std::map<QString, std::future<QImage>> ahead;
@@ -69,13 +75,13 @@ QImage Cached(QHash<QString, QImage>& cache, const QString& resource,
 
 void DecodePictureAhead(const QString& resource)
 {
-    PicturesAhead().emplace(resource, std::async(std::launch::async, DecodePicture, resource));
+    if (!Pictures().contains(resource) && !PicturesAhead().contains(resource))
+        PicturesAhead().emplace(resource, std::async(std::launch::async, DecodePicture, resource));
 }
 
 QImage CachedPicture(const QString& resource)
 {
-    static QHash<QString, QImage> pictures;
-    return Cached(pictures, resource, DecodeAheadOrNow);
+    return Cached(Pictures(), resource, DecodeAheadOrNow);
 }
 
 QImage CachedFace(const QString& resource)

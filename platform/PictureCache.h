@@ -8,8 +8,9 @@
 // it (the images share their pixels). Each is decoded the first time a
 // control asks for it and kept until the program ends.
 
-// Starts decoding a JPEG picture on a worker; the first CachedPicture of it
-// waits for that decode instead of making its own. The worker reads the
+// Starts decoding a JPEG picture on a worker, unless it is decoded or being
+// decoded; the first CachedPicture of it waits for that decode instead of
+// making its own. The worker reads the
 // resource and decodes it, and touches no Qt object of the user-interface
 // thread. Called on the user-interface thread, as CachedPicture is.
 void DecodePictureAhead(const QString& resource);

@@ -1,4 +1,5 @@
 #include "TApplication.h"
+#include "FirstFrameHook.h"
 #include "TForm.h"
 
 #include <QIcon>
@@ -52,11 +53,26 @@ void TApplication::Guard(const std::function<void()>& work)
     }
 }
 
+// Once the main window has drawn its first frame, the other screens are made
+// ready for their first show, one per pass of the event loop, so that input
+// waits for no more than one of them.
 int TApplication::Run()
 {
-    if (TForm* main = MainForm())
-        main->Show();
+    TForm* main = MainForm();
+    if (!main)
+        return QApplication::exec();
+    const FirstFrameHook afterFirstFrame(main, [this] { PrepareFirstShows(1); });
+    main->Show();
     return QApplication::exec();
+}
+
+void TApplication::PrepareFirstShows(size_t next)
+{
+    if (next >= forms.size())
+        return;
+    forms[next]->PrepareFirstShow();
+    QMetaObject::invokeMethod(
+        &qt, [this, next] { PrepareFirstShows(next + 1); }, Qt::QueuedConnection);
 }
 
 void TApplication::Terminate()

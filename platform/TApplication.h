@@ -58,6 +58,8 @@ public:
 private:
     void AddForm(std::unique_ptr<TForm> form);
     void Start(TForm* form);
+    // Prepares the first show of the screen at next and, one by one, of those after it.
+    void PrepareFirstShows(size_t next);
 
     QApplication qt;
     QString title;

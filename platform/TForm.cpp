@@ -59,6 +59,12 @@ void TForm::DecodePicturesAhead(const QString& unitName)
     }
 }
 
+void TForm::PrepareFirstShow()
+{
+    DecodePicturesAhead(unitName);
+    winId();
+}
+
 void TForm::ReadLayout()
 {
     LayoutReader reader(StoredLayout(unitName), unitName);

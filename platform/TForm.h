@@ -26,6 +26,11 @@ public:
     // that the screen's first paint waits only for what is left of them.
     static void DecodePicturesAhead(const QString& unitName);
 
+    // Makes the screen's native window and starts decoding its pictures on
+    // workers, so that its first show has only to map and paint it. Nothing
+    // of it is seen.
+    void PrepareFirstShow();
+
     // Makes the screen visible, puts it in front and activates it; a minimised
     // screen stays minimised.
     void Show();

@@ -1,0 +1,24 @@
+#include "FirstFrameHook.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+FirstFrameHook::FirstFrameHook(QWidget* window, std::function<void()> work)
+    : window(window)
+    , work(std::move(work))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+// The paint may reach any of the window's widgets: a window covered by an
+// opaque control gets none of its own.
+bool FirstFrameHook::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, work, Qt::QueuedConnection);
+    }
+    return false;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+// Runs work once on the user-interface thread, posted as soon as a window has
+// painted for the first time, so that it follows that window's first frame.
+class FirstFrameHook : public QObject
+{
+public:
+    FirstFrameHook(QWidget* window, std::function<void()> work);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window;
+    std::function<void()> work;
+};
