@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include <sys/resource.h>
@@ -31,8 +32,10 @@ namespace {
 
 constexpr int Runs = 7;
 // Time left between two shows, so that one window's settling is not counted
-// in the next one's show.
+// in the next one's show; the first show comes no sooner after the first
+// paint than a learner's first click could.
 constexpr int SettleMs = 30;
+constexpr int FirstClickMs = 300;
 constexpr double FrameMs = 1000.0 / 60;
 constexpr double StartupRatioTarget = 1.5;
 constexpr double ResidentTargetMb = 110;
@@ -63,11 +66,12 @@ double ResidentMb()
     return 0;
 }
 
-// Calls back once a window has painted: an event posted at its first paint
-// is delivered after the paint of every control and the flush of the
-// window's backing store, and before the program's own posted work. The
-// paint is seen on any of the window's widgets, because a window covered by
-// an opaque control gets no paint of its own.
+// Calls back once a window has painted: when the event in which its first
+// paint happened (an expose or an update request of its native window) has
+// been handled, which includes the paint of every control and the flush of
+// the window's backing store, before anything the program posts meanwhile.
+// The paint is seen on any of the window's widgets, because a window covered
+// by an opaque control gets no paint of its own.
 class FirstPaint : public QObject
 {
 public:
@@ -80,18 +84,27 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !seen && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window) {
-            seen = true;
-            QMetaObject::invokeMethod(this, painted, Qt::QueuedConnection);
+        if (reported)
+            return false;
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window)
+            seenPaint = true;
+        if (watched != window->windowHandle() ||
+            (event->type() != QEvent::Expose && event->type() != QEvent::UpdateRequest))
+            return false;
+        watched->event(event);
+        if (seenPaint) {
+            reported = true;
+            painted();
         }
-        return QObject::eventFilter(watched, event);
+        return true;
     }
 
 private:
     QWidget* window;
     std::function<void()> painted;
-    bool seen = false;
+    bool seenPaint = false;
+    bool reported = false;
 };
 
 // Shows one window after another, each once it is painted and has settled,
@@ -110,7 +123,7 @@ public:
     {
         watch = std::make_unique<FirstPaint>(windows.front(), [this] {
             std::printf("first-paint %.2f\npeak %.1f\n", MonotonicMilliseconds(), PeakResidentMb());
-            QTimer::singleShot(SettleMs, [this] { ShowNext(); });
+            QTimer::singleShot(FirstClickMs, [this] { ShowNext(); });
         });
         show(windows.front());
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 FirstFrameHook::FirstFrameHook(QWidget* window, std::function<void()> work)
@@ -12,13 +13,14 @@ FirstFrameHook::FirstFrameHook(QWidget* window, std::function<void()> work)
 }
 
 // The paint may reach any of the window's widgets: a window covered by an
-// opaque control gets none of its own.
+// opaque control gets none of its own. A zero timer runs once the events
+// posted by then, the rest of the paint and its flush among them, are done.
 bool FirstFrameHook::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == window) {
         QCoreApplication::instance()->removeEventFilter(this);
-        QMetaObject::invokeMethod(this, work, Qt::QueuedConnection);
+        QTimer::singleShot(0, this, work);
     }
     return false;
 }

@@ -6,8 +6,8 @@
 
 class QWidget;
 
-// Runs work once on the user-interface thread, posted as soon as a window has
-// painted for the first time, so that it follows that window's first frame.
+// Runs work once on the user-interface thread, in the pass of the event loop
+// after a window's first paint, so that it follows that window's first frame.
 class FirstFrameHook : public QObject
 {
 public:

@@ -53,15 +53,19 @@ void TApplication::Guard(const std::function<void()>& work)
     }
 }
 
-// Once the main window has drawn its first frame, the other screens are made
-// ready for their first show, one per pass of the event loop, so that input
-// waits for no more than one of them.
+// Once the main window has drawn its first frame, the other screens' pictures
+// are decoded on workers and the screens made ready for their first show, one
+// per pass of the event loop, so that input waits for no more than one.
 int TApplication::Run()
 {
     TForm* main = MainForm();
     if (!main)
         return QApplication::exec();
-    const FirstFrameHook afterFirstFrame(main, [this] { PrepareFirstShows(1); });
+    const FirstFrameHook afterFirstFrame(main, [this] {
+        for (const auto& form : forms)
+            TForm::DecodePicturesAhead(form->UnitName());
+        PrepareFirstShows(1);
+    });
     main->Show();
     return QApplication::exec();
 }

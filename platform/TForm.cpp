@@ -59,10 +59,13 @@ void TForm::DecodePicturesAhead(const QString& unitName)
     }
 }
 
+// Painting the screen once off the screen lays out its text and rasterises
+// its glyphs, and waits for its pictures.
 void TForm::PrepareFirstShow()
 {
-    DecodePicturesAhead(unitName);
     winId();
+    QImage scratch(size(), QImage::Format_RGB32);
+    render(&scratch);
 }
 
 void TForm::ReadLayout()

@@ -26,8 +26,8 @@ public:
     // that the screen's first paint waits only for what is left of them.
     static void DecodePicturesAhead(const QString& unitName);
 
-    // Makes the screen's native window and starts decoding its pictures on
-    // workers, so that its first show has only to map and paint it. Nothing
+    // Makes the screen's native window and paints it once off the screen, so
+    // that its first show has only to map it and draw what is ready. Nothing
     // of it is seen.
     void PrepareFirstShow();
 
