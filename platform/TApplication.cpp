@@ -39,6 +39,7 @@ void TApplication::AddForm(std::unique_ptr<TForm> form)
 
 void TApplication::Start(TForm* form)
 {
+    Guard([form] { form->ThrowBuildFailure(); });
     form->RunCreateHandler();
 }
 

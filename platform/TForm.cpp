@@ -19,14 +19,31 @@ namespace {
 // fitted to its controls keeps that outer size.
 constexpr QSize DesignedFrame(8, 34);
 
+bool designedSizeRequired = false;
+
 } // namespace
+
+void TForm::RequireDesignedSize(bool required)
+{
+    designedSizeRequired = required;
+}
 
 TForm::TForm(const QString& unitName)
     : QWidget(nullptr, Qt::Window)
     , unitName(unitName)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
-    ReadLayout();
+    try {
+        ReadLayout();
+    } catch (...) {
+        buildFailure = std::current_exception();
+    }
+}
+
+void TForm::ThrowBuildFailure() const
+{
+    if (buildFailure)
+        std::rethrow_exception(buildFailure);
 }
 
 void TForm::ReadLayout()
@@ -69,9 +86,15 @@ void TForm::ReadLayout()
 
     if (autoSize) {
         FitToControls();
-        if (size() != clientSize)
-            reader.Fail(QStringLiteral("fitted size %1 x %2 differs from the designed client area")
-                            .arg(width()).arg(height()));
+        if (size() != clientSize) {
+            const QString difference = QStringLiteral("fitted size %1 x %2 differs from the designed client area")
+                                           .arg(width()).arg(height());
+            if (designedSizeRequired)
+                reader.Fail(difference);
+            qWarning("%s: %s; the designed %d x %d is kept", qPrintable(unitName), qPrintable(difference),
+                     clientSize.width(), clientSize.height());
+            setFixedSize(clientSize);
+        }
     } else {
         resize(outerSize - DesignedFrame);
     }
@@ -153,9 +176,12 @@ QWidget* TForm::FindControl(const char* name) const
     return nullptr;
 }
 
-void TForm::FailBinding(const char* name) const
+// A control missing from a layout that was read whole is a fault of the layout.
+void TForm::MissedControl(const char* name)
 {
-    throw ELayoutError(QStringLiteral("%1: no control %2 of the bound kind").arg(unitName, QLatin1String(name)));
+    if (!buildFailure)
+        buildFailure = std::make_exception_ptr(
+            ELayoutError(QStringLiteral("%1: no control %2 of the bound kind").arg(unitName, QLatin1String(name))));
 }
 
 void TForm::Handler(const char* name, std::function<void()> handler)

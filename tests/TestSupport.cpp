@@ -98,6 +98,7 @@ int RunCourseTest(int argc, char** argv, QObject* test)
     TApplication application(argc, argv);
     InstallCourseStyle();
     MediaDevice::SetAudioSink(QStringLiteral("fakesink"));
+    TForm::RequireDesignedSize(true);
     Application->OnException = ShowErrorBox;
     SetMessageBoxRecorder([](const QString& caption, const QString& text) {
         RecordedBoxes().append(caption + QLatin1Char('|') + text);
