@@ -1,4 +1,5 @@
 #include "TApplication.h"
+#include "EOutOfMemory.h"
 #include "TForm.h"
 
 #include <QIcon>
@@ -47,6 +48,9 @@ void TApplication::Guard(const std::function<void()>& work)
 {
     try {
         work();
+    } catch (const std::bad_alloc&) {
+        if (OnException)
+            OnException(EOutOfMemory());
     } catch (const std::exception& error) {
         if (OnException)
             OnException(error);

@@ -46,6 +46,7 @@ public:
     const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms; }
 
     // Runs work; an exception leaving it goes to OnException and is discarded.
+    // A failed allocation goes there as EOutOfMemory.
     void Guard(const std::function<void()>& work);
     std::function<void(const std::exception&)> OnException;
 

@@ -57,6 +57,7 @@ private slots:
     void clickPlacesTheCaretInTheClickedLine();
     void caretKeysScrollABoxWithoutScrollBar();
     void aLongLineWrapsIntoRows();
+    void aLineWithoutBreaksWrapsByCharacters();
     void scrollRangeFollowsTheLineCount();
     void copyTakesTheSelection();
 };
@@ -156,6 +157,35 @@ void TextBoxTest::aLongLineWrapsIntoRows()
     const int wide = box->RowCount(1);
     QVERIFY(wide > 1);
     QVERIFY(wide < narrow);
+}
+
+// Two million letters without a space: the rows break between letters at
+// the box's width, and the caret reaches the far end of the line, which is
+// laid out only where it is shown.
+void TextBoxTest::aLineWithoutBreaksWrapsByCharacters()
+{
+    auto box = MakeBox("ssVertical", QSize(300, 200));
+    const int length = 2'000'000;
+    box->Lines->Clear();
+    box->Lines->Add(QString(length, 'W'));
+    box->Lines->Add(QStringLiteral("after"));
+    QVERIFY(!box->grab().isNull());
+    box->setFocus();
+    QTest::keyClick(box.get(), Qt::Key_End);
+    const int rowLength = box->CaretColumn();
+    QVERIFY(rowLength > 1);
+    QVERIFY(rowLength < 300 / 8);
+
+    QTest::keyClick(box.get(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(box->CaretLine(), 1);
+    QTest::keyClick(box.get(), Qt::Key_Home);
+    QTest::keyClick(box.get(), Qt::Key_Left);
+    QCOMPARE(box->CaretLine(), 0);
+    QCOMPARE(box->CaretColumn(), length);
+    QTest::keyClick(box.get(), Qt::Key_Home);
+    QVERIFY(box->CaretColumn() < length);
+    QVERIFY(box->CaretColumn() >= length - rowLength);
+    QVERIFY(!box->grab().isNull());
 }
 
 // The scroll bar counts lines: the last page ends with the last line.
