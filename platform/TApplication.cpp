@@ -7,9 +7,11 @@
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
-    : qt(argc, argv)
-    , title(TitleFromFileName(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
+    : title(TitleFromFileName(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
+    , displayStart(title)
+    , qt(argc, argv)
 {
+    displayStart.Started();
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DisplayStartGuard.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -60,8 +62,9 @@ private:
     void AddForm(std::unique_ptr<TForm> form);
     void Start(TForm* form);
 
-    QApplication qt;
     QString title;
+    DisplayStartGuard displayStart;
+    QApplication qt;
     std::vector<std::unique_ptr<TForm>> forms;
     std::vector<TForm*> hiddenWithMainForm;
 };
