@@ -8,10 +8,10 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
     : title(TitleFromFileName(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
-    , displayStart(title)
+    , qtFailures(title)
     , qt(argc, argv)
 {
-    displayStart.Started();
+    qtFailures.Started();
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));

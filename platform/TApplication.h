@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DisplayStartGuard.h"
+#include "QtFailureWatch.h"
 
 #include <QApplication>
 #include <QString>
@@ -63,7 +63,7 @@ private:
     void Start(TForm* form);
 
     QString title;
-    DisplayStartGuard displayStart;
+    QtFailureWatch qtFailures;
     QApplication qt;
     std::vector<std::unique_ptr<TForm>> forms;
     std::vector<TForm*> hiddenWithMainForm;
