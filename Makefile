@@ -46,6 +46,25 @@ test: test-deps package $(TEST_BUILD)/build.ninja
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The fuzzers, built with Clang; a few seconds of each belong to the tests,
+# `make fuzz` runs each for FUZZ_SECONDS.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 300
+.PHONY: fuzz fuzz-build fuzz-check
+
+$(FUZZ_BUILD)/build.ninja: | test-deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPITOL_FUZZ=ON -DCAPITOL_ASSETGEN=OFF
+
+fuzz-build: $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+
+fuzz: fuzz-build
+	bash fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+test: fuzz-check
+fuzz-check: fuzz-build
+	bash fuzz/run $(FUZZ_BUILD) 5
+
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	bash bench/run-all $(BUILD)

@@ -2,11 +2,7 @@
 #include "TMemo.h"
 #include "TTextFile.h"
 
-namespace {
-
-// Appends the file's lines to the box as they are read, so that a failure
-// part-way leaves the lines read before it.
-void ReadLines(const QString& path, TStrings& lines)
+void ReadTextFile(const QString& path, TStrings& lines)
 {
     TTextFile file(path);
     while (!file.Eof()) {
@@ -18,14 +14,12 @@ void ReadLines(const QString& path, TStrings& lines)
     file.Close();
 }
 
-} // namespace
-
 void LoadTextFile(TMemo* box, const QString& path)
 {
     box->Lines->Clear();
     box->Lines->BeginUpdate();
     try {
-        ReadLines(path, *box->Lines);
+        ReadTextFile(path, *box->Lines);
     } catch (...) {
         box->Lines->EndUpdate();
         throw;

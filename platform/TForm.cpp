@@ -32,9 +32,21 @@ TForm::TForm(const QString& unitName)
     : QWidget(nullptr, Qt::Window)
     , unitName(unitName)
 {
+    Build([this] { return StoredLayout(); });
+}
+
+TForm::TForm(const QString& unitName, const QByteArray& layout)
+    : QWidget(nullptr, Qt::Window)
+    , unitName(unitName)
+{
+    Build([&layout] { return layout; });
+}
+
+void TForm::Build(const std::function<QByteArray()>& layout)
+{
     setAttribute(Qt::WA_QuitOnClose, false);
     try {
-        ReadLayout();
+        ReadLayout(layout());
     } catch (...) {
         buildFailure = std::current_exception();
     }
@@ -46,13 +58,18 @@ void TForm::ThrowBuildFailure() const
         std::rethrow_exception(buildFailure);
 }
 
-void TForm::ReadLayout()
+QByteArray TForm::StoredLayout() const
 {
     QFile file(QStringLiteral(":/layouts/%1.json").arg(unitName));
     if (!file.open(QIODevice::ReadOnly))
         throw ELayoutError(unitName + QStringLiteral(": no stored layout"));
+    return file.readAll();
+}
+
+void TForm::ReadLayout(const QByteArray& layout)
+{
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(layout, &parseError);
     if (!document.isObject())
         throw ELayoutError(unitName + QStringLiteral(": ") + parseError.errorString());
 

@@ -50,6 +50,9 @@ public:
     void RunCreateHandler();
 
 protected:
+    // A screen built from the given layout instead of its stored one.
+    TForm(const QString& unitName, const QByteArray& layout);
+
     template <class Control>
     void Bind(Control*& field, const char* name)
     {
@@ -68,7 +71,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ReadLayout();
+    void Build(const std::function<QByteArray()>& layout);
+    QByteArray StoredLayout() const;
+    void ReadLayout(const QByteArray& layout);
     void ReadControl(LayoutReader& reader);
     void FitToControls();
     void ChainTabOrder();
