@@ -130,6 +130,7 @@ void ClickAndAnswer(QAbstractButton* button, bool accept)
         if (dialog)
             accept ? dialog->accept() : dialog->reject();
     });
+    const Watchdog watchdog("the print dialog was not answered");
     button->click();
 }
 
