@@ -56,6 +56,8 @@ private slots:
     void linesFollowTheirChanges();
     void clickPlacesTheCaretInTheClickedLine();
     void caretKeysScrollABoxWithoutScrollBar();
+    void leftAndRightCrossLineEnds();
+    void pageKeysMoveAPageLessOneRow();
     void aLongLineWrapsIntoRows();
     void aLineWithoutBreaksWrapsByCharacters();
     void scrollRangeFollowsTheLineCount();
@@ -137,6 +139,51 @@ void TextBoxTest::caretKeysScrollABoxWithoutScrollBar()
     QTest::keyClick(box.get(), Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(box->CaretLine(), 0);
     QCOMPARE(scroll->value(), 0);
+}
+
+// Right at the end of a line goes to the start of the next, Left at the start
+// to the end of the one before; neither goes past the text.
+void TextBoxTest::leftAndRightCrossLineEnds()
+{
+    auto box = MakeBox("ssNone", QSize(300, 120));
+    box->Lines->Clear();
+    box->Lines->AddStrings({"ab", "cd"});
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, RowPoint(box.get(), 0) + QPoint(200, 0));
+    QCOMPARE(box->CaretColumn(), 2);
+    const struct
+    {
+        Qt::Key key;
+        int line, column;
+    } steps[] = {
+        {Qt::Key_Right, 1, 0}, {Qt::Key_Left, 0, 2}, {Qt::Key_Left, 0, 1}, {Qt::Key_Left, 0, 0},
+        {Qt::Key_Left, 0, 0},  {Qt::Key_End, 0, 2},  {Qt::Key_Right, 1, 0}, {Qt::Key_Right, 1, 1},
+        {Qt::Key_Right, 1, 2}, {Qt::Key_Right, 1, 2},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(box.get(), step.key);
+        QCOMPARE(box->CaretLine(), step.line);
+        QCOMPARE(box->CaretColumn(), step.column);
+    }
+}
+
+// Page Down and Page Up move the caret and the text by the rows the box shows
+// less one, so the row at the edge stays in sight.
+void TextBoxTest::pageKeysMoveAPageLessOneRow()
+{
+    auto box = MakeBox("ssVertical", QSize(300, 120));
+    box->Lines->Clear();
+    box->Lines->AddStrings(Numbered(30));
+    QScrollBar* scroll = box->verticalScrollBar();
+    const int page = box->viewport()->height() / box->fontMetrics().lineSpacing() - 1;
+    QVERIFY(page >= 2);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, RowPoint(box.get(), 0));
+
+    for (int pages : {1, 2, 1, 0}) {
+        const bool down = pages * page > box->CaretLine();
+        QTest::keyClick(box.get(), down ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QCOMPARE(box->CaretLine(), pages * page);
+        QCOMPARE(scroll->value(), pages * page);
+    }
 }
 
 void TextBoxTest::aLongLineWrapsIntoRows()
