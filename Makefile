@@ -4,7 +4,7 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc)
 
-.PHONY: deps package-deps test-deps run test build package install bench assets clean
+.PHONY: deps package-deps test-deps run test build package install soak bench assets clean
 
 # What building and running need; the tests add a virtual display and tools.
 deps:
@@ -64,6 +64,14 @@ fuzz: fuzz-build
 test: fuzz-check
 fuzz-check: fuzz-build
 	bash fuzz/run $(FUZZ_BUILD) 5
+
+# Random input on the bundled content for SOAK_SECONDS, then 1000 open-close
+# cycles of every screen, in the release build, with resident memory checked.
+# It sees no print server, so a print dialog it opens lists no printer.
+SOAK_SECONDS ?= 600
+soak: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target SoakRun
+	cd content && CUPS_SERVER=/nonexistent ../$(BUILD)/tests/SoakRun $(SOAK_SECONDS) 1000 --check-memory
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benches
