@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <future>
+#include <system_error>
 
 namespace {
 
@@ -15,9 +16,13 @@ std::future<void>& Loading()
 
 } // namespace
 
+// Without a thread to run it on, Qt loads the configuration when it first needs it.
 void LoadFontConfigurationAhead()
 {
-    Loading() = std::async(std::launch::async, [] { FcInit(); });
+    try {
+        Loading() = std::async(std::launch::async, [] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
 }
 
 void WaitForFontConfiguration()

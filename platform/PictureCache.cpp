@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <system_error>
 
 namespace {
 
@@ -73,10 +74,15 @@ QImage Cached(QHash<QString, QImage>& cache, const QString& resource,
 
 } // namespace
 
+// Without a thread to run it on, the picture is decoded when it is first painted.
 void DecodePictureAhead(const QString& resource)
 {
-    if (!Pictures().contains(resource) && !PicturesAhead().contains(resource))
+    if (Pictures().contains(resource) || PicturesAhead().contains(resource))
+        return;
+    try {
         PicturesAhead().emplace(resource, std::async(std::launch::async, DecodePicture, resource));
+    } catch (const std::system_error&) {
+    }
 }
 
 QImage CachedPicture(const QString& resource)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtFailureWatch.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -46,6 +48,7 @@ public:
     const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms; }
 
     // Runs work; an exception leaving it goes to OnException and is discarded.
+    // A failed allocation goes there as EOutOfMemory.
     void Guard(const std::function<void()>& work);
     std::function<void(const std::exception&)> OnException;
 
@@ -61,8 +64,9 @@ private:
     // Prepares the first show of the screen at next and, one by one, of those after it.
     void PrepareFirstShows(size_t next);
 
-    QApplication qt;
     QString title;
+    QtFailureWatch qtFailures;
+    QApplication qt;
     std::vector<std::unique_ptr<TForm>> forms;
     std::vector<TForm*> hiddenWithMainForm;
 };

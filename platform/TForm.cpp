@@ -21,35 +21,61 @@ namespace {
 // fitted to its controls keeps that outer size.
 constexpr QSize DesignedFrame(8, 34);
 
+bool designedSizeRequired = false;
+
 } // namespace
+
+void TForm::RequireDesignedSize(bool required)
+{
+    designedSizeRequired = required;
+}
 
 TForm::TForm(const QString& unitName)
     : QWidget(nullptr, Qt::Window)
     , unitName(unitName)
 {
+    Build([this] { return StoredLayout(this->unitName); });
+}
+
+TForm::TForm(const QString& unitName, const QByteArray& layout)
+    : QWidget(nullptr, Qt::Window)
+    , unitName(unitName)
+{
+    Build([&layout] { return layout; });
+}
+
+void TForm::Build(const std::function<QByteArray()>& layout)
+{
     setAttribute(Qt::WA_QuitOnClose, false);
     // Controls lay out their text as they are built.
     WaitForFontConfiguration();
-    ReadLayout();
+    try {
+        ReadLayout(layout());
+    } catch (...) {
+        buildFailure = std::current_exception();
+    }
 }
 
-QJsonObject TForm::StoredLayout(const QString& unitName)
+void TForm::ThrowBuildFailure() const
+{
+    if (buildFailure)
+        std::rethrow_exception(buildFailure);
+}
+
+QByteArray TForm::StoredLayout(const QString& unitName)
 {
     QFile file(QStringLiteral(":/layouts/%1.json").arg(unitName));
     if (!file.open(QIODevice::ReadOnly))
         throw ELayoutError(unitName + QStringLiteral(": no stored layout"));
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!document.isObject())
-        throw ELayoutError(unitName + QStringLiteral(": ") + parseError.errorString());
-    return document.object();
+    return file.readAll();
 }
 
 // A layout that cannot be read starts nothing here: creating its screen reports it.
 void TForm::DecodePicturesAhead(const QString& unitName)
 {
     try {
-        for (const QJsonValue control : StoredLayout(unitName).value(QLatin1String("Controls")).toArray()) {
+        const QJsonObject layout = QJsonDocument::fromJson(StoredLayout(unitName)).object();
+        for (const QJsonValue control : layout.value(QLatin1String("Controls")).toArray()) {
             LayoutReader reader(control.toObject(), unitName);
             const QString picture = reader.Resource("Picture", QStringLiteral("assets"));
             if (reader.String("Class") == QLatin1String("TImage") && !picture.isEmpty())
@@ -68,9 +94,14 @@ void TForm::PrepareFirstShow()
     render(&scratch);
 }
 
-void TForm::ReadLayout()
+void TForm::ReadLayout(const QByteArray& layout)
 {
-    LayoutReader reader(StoredLayout(unitName), unitName);
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(layout, &parseError);
+    if (!document.isObject())
+        throw ELayoutError(unitName + QStringLiteral(": ") + parseError.errorString());
+
+    LayoutReader reader(document.object(), unitName);
     setWindowTitle(reader.String("Caption"));
     move(reader.Int("Left", 0), reader.Int("Top", 0));
     color = reader.Color("Color", clBtnFace);
@@ -100,9 +131,15 @@ void TForm::ReadLayout()
 
     if (autoSize) {
         FitToControls();
-        if (size() != clientSize)
-            reader.Fail(QStringLiteral("fitted size %1 x %2 differs from the designed client area")
-                            .arg(width()).arg(height()));
+        if (size() != clientSize) {
+            const QString difference = QStringLiteral("fitted size %1 x %2 differs from the designed client area")
+                                           .arg(width()).arg(height());
+            if (designedSizeRequired)
+                reader.Fail(difference);
+            qWarning("%s: %s; the designed %d x %d is kept", qPrintable(unitName), qPrintable(difference),
+                     clientSize.width(), clientSize.height());
+            setFixedSize(clientSize);
+        }
     } else {
         resize(outerSize - DesignedFrame);
     }
@@ -184,9 +221,12 @@ QWidget* TForm::FindControl(const char* name) const
     return nullptr;
 }
 
-void TForm::FailBinding(const char* name) const
+// A control missing from a layout that was read whole is a fault of the layout.
+void TForm::MissedControl(const char* name)
 {
-    throw ELayoutError(QStringLiteral("%1: no control %2 of the bound kind").arg(unitName, QLatin1String(name)));
+    if (!buildFailure)
+        buildFailure = std::make_exception_ptr(
+            ELayoutError(QStringLiteral("%1: no control %2 of the bound kind").arg(unitName, QLatin1String(name))));
 }
 
 void TForm::Handler(const char* name, std::function<void()> handler)

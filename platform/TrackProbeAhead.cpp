@@ -9,6 +9,7 @@
 
 #include <future>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -48,9 +49,13 @@ ProbedTrack ProbeTrackFile(const QString& fileName)
     return {uri, ProbeTrack(uri)};
 }
 
+// Without a thread to run it on, the probe is made when the track is opened.
 void ProbeTrackAhead(const QString& fileName)
 {
-    Started().emplace(Ahead{fileName, std::async(std::launch::async, ProbeTrackFile, fileName)});
+    try {
+        Started().emplace(Ahead{fileName, std::async(std::launch::async, ProbeTrackFile, fileName)});
+    } catch (const std::system_error&) {
+    }
 }
 
 ProbedTrack TakeProbedTrack(const QString& fileName)
