@@ -90,8 +90,9 @@ void TStrings::Append(QByteArrayView bytes)
     qsizetype done = 0;
     while (done < bytes.size()) {
         const qsizetype offset = size % BlockSize;
+        // Left unfilled, a block's pages that no byte reaches are never made resident.
         if (offset == 0 && size / BlockSize == qsizetype(blocks.size()))
-            blocks.push_back(std::make_unique<char[]>(BlockSize));
+            blocks.push_back(std::make_unique_for_overwrite<char[]>(BlockSize));
         const qsizetype room = std::min(BlockSize - offset, bytes.size() - done);
         std::memcpy(blocks[size / BlockSize].get() + offset, bytes.data() + done, std::size_t(room));
         size += room;
