@@ -26,6 +26,7 @@ TForm::TForm(const QString& unitName)
     , unitName(unitName)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowIconText(Application->Title());
     ReadLayout();
 }
 
@@ -185,9 +186,9 @@ void TForm::RunCreateHandler()
 
 void TForm::Show()
 {
-    show();
     if (isMinimized())
-        return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     raise();
     activateWindow();
 }
@@ -196,6 +197,7 @@ bool TForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate) {
+        Application->ScreenActivated(this);
         QWidget* focused = focusWidget();
         if (!focused || !focused->isVisible())
             FocusFirstControl();
@@ -206,22 +208,33 @@ bool TForm::event(QEvent* event)
 void TForm::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (Application->MainForm() == this)
+    if (Application->MainForm() == this) {
         Application->Terminate();
+        return;
+    }
+    hide();
+    Application->ActivateTopmostScreen();
 }
 
-// The program has one taskbar entry, its main window's.
+// The program has one taskbar entry, its main window's, named with the
+// application title.
 void TForm::showEvent(QShowEvent* event)
 {
-    if (!shownBefore && Application->MainForm() != this)
-        LeaveOffTaskbar(this);
-    shownBefore = true;
+    if (!event->spontaneous()) {
+        SetWindowClass(this, Application->Title());
+        if (Application->MainForm() != this)
+            LeaveOffTaskbar(this);
+    }
     QWidget::showEvent(event);
 }
 
 void TForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && Application->MainForm() == this)
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (Application->MainForm() == this)
         Application->MainFormStateChanged(isMinimized());
+    else if (isMinimized())
+        Application->ActivateTopmostScreen();
 }
