@@ -4,7 +4,7 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc)
 
-.PHONY: deps package-deps test-deps run test build package install bench assets clean
+.PHONY: deps package-deps test-deps run test build package install soak bench assets clean
 
 # What building and running need; the tests add a virtual display and tools.
 deps:
@@ -45,6 +45,33 @@ test: test-deps package $(TEST_BUILD)/build.ninja
 	bash tests/package/check-package $(BUILD)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The fuzzers, built with Clang; a few seconds of each belong to the tests,
+# `make fuzz` runs each for FUZZ_SECONDS.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 300
+.PHONY: fuzz fuzz-build fuzz-check
+
+$(FUZZ_BUILD)/build.ninja: | test-deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPITOL_FUZZ=ON -DCAPITOL_ASSETGEN=OFF
+
+fuzz-build: $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+
+fuzz: fuzz-build
+	bash fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+test: fuzz-check
+fuzz-check: fuzz-build
+	bash fuzz/run $(FUZZ_BUILD) 5
+
+# Random input on the bundled content for SOAK_SECONDS, then 1000 open-close
+# cycles of every screen, in the release build, with resident memory checked.
+# It sees no print server, so a print dialog it opens lists no printer.
+SOAK_SECONDS ?= 600
+soak: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target SoakRun
+	cd content && CUPS_SERVER=/nonexistent ../$(BUILD)/tests/SoakRun $(SOAK_SECONDS) 1000 --check-memory
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benches

@@ -93,8 +93,11 @@ qint64 SplitLines(const QString& path)
 {
     TTextFile file(path);
     qint64 total = 0;
-    while (!file.Eof())
-        total += file.ReadLine().size() + 1;
+    while (!file.Eof()) {
+        bool ended = false;
+        total += file.ReadLinePart(ended).size();
+        total += ended;
+    }
     file.Close();
     return total;
 }
@@ -103,8 +106,12 @@ qint64 SplitAndDecodeLines(const QString& path)
 {
     TTextFile file(path);
     QStringList lines;
-    while (!file.Eof())
-        lines.append(DecodeCodePage(file.ReadLine(), CodePage::Windows1252));
+    while (!file.Eof()) {
+        bool ended = false;
+        lines.append(DecodeCodePage(file.ReadLinePart(ended), CodePage::Windows1252));
+        while (!ended)
+            lines.last() += DecodeCodePage(file.ReadLinePart(ended), CodePage::Windows1252);
+    }
     file.Close();
     return lines.size();
 }

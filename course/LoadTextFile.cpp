@@ -1,31 +1,28 @@
 #include "LoadTextFile.h"
-#include "CodePages.h"
 #include "TMemo.h"
 #include "TTextFile.h"
 
-namespace {
-
-// Appends the file's lines to lines as they are read, so that a failure
-// part-way leaves the lines read before it.
-void ReadLines(const QString& path, CodePage codePage, QStringList& lines)
+void ReadTextFile(const QString& path, TStrings& lines)
 {
     TTextFile file(path);
-    while (!file.Eof())
-        lines.append(DecodeCodePage(file.ReadLine(), codePage));
+    while (!file.Eof()) {
+        bool ended = false;
+        lines.AddBytes(file.ReadLinePart(ended));
+        while (!ended)
+            lines.AddBytesToLast(file.ReadLinePart(ended));
+    }
     file.Close();
 }
-
-} // namespace
 
 void LoadTextFile(TMemo* box, const QString& path)
 {
     box->Lines->Clear();
-    QStringList lines;
+    box->Lines->BeginUpdate();
     try {
-        ReadLines(path, CodePageOf(box->Font().Charset), lines);
+        ReadTextFile(path, *box->Lines);
     } catch (...) {
-        box->Lines->AddStrings(lines);
+        box->Lines->EndUpdate();
         throw;
     }
-    box->Lines->AddStrings(lines);
+    box->Lines->EndUpdate();
 }

@@ -97,6 +97,21 @@ QString DecodeCodePage(QByteArrayView bytes, CodePage codePage)
     return text;
 }
 
+QByteArray EncodeCodePage(QStringView text, CodePage codePage)
+{
+    const HighHalf& high = codePage == CodePage::Windows1250 ? Windows1250 : Windows1252;
+    QByteArray bytes(text.size(), '?');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t character = text[i].unicode();
+        if (character < 0x80) {
+            bytes[i] = char(character);
+        } else if (const auto found = std::find(high.begin(), high.end(), character); found != high.end()) {
+            bytes[i] = char(0x80 + (found - high.begin()));
+        }
+    }
+    return bytes;
+}
+
 // A locale is language[_territory][.codeset][@modifier].
 CodePage SystemAnsiCodePage()
 {

@@ -2,6 +2,7 @@
 
 #include "TFont.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -12,6 +13,10 @@ enum class CodePage { Windows1250 = 1250, Windows1252 = 1252 };
 // a byte the code page leaves undefined stands for the control character of
 // the same number, as on Windows.
 QString DecodeCodePage(QByteArrayView bytes, CodePage codePage);
+
+// The bytes that stand for text in a code page; a character the code page
+// does not have becomes a question mark.
+QByteArray EncodeCodePage(QStringView text, CodePage codePage);
 
 // The system's ANSI code page, from the locale of the environment (LC_ALL,
 // LC_CTYPE, LANG): the code page its character set names ("cs_CZ.CP1250"),

@@ -1,4 +1,5 @@
 #include "MediaDevice.h"
+#include "AudioOutput.h"
 #include "EMCIDeviceError.h"
 #include "LocalPath.h"
 #include "MediaEngine.h"
@@ -94,16 +95,6 @@ void MediaDevice::MakePipeline(const QString& uri)
         throw EMCIDeviceError(QStringLiteral("The media engine has no playbin element"));
     pipeline.reset(GST_ELEMENT(gst_object_ref_sink(playbin)));
     g_object_set(playbin, "uri", uri.toUtf8().constData(), "flags", PlayAudioOnly, nullptr);
-
-    const QString sinkName = AudioSinkFactory();
-    if (!sinkName.isEmpty()) {
-        GstElement* sink = gst_element_factory_make(sinkName.toUtf8().constData(), nullptr);
-        if (!sink)
-            throw EMCIDeviceError(QStringLiteral("The media engine has no audio sink %1").arg(sinkName));
-        if (g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "sync"))
-            g_object_set(sink, "sync", TRUE, nullptr);
-        g_object_set(playbin, "audio-sink", sink, nullptr);
-    }
     bus.reset(gst_element_get_bus(playbin));
 }
 
@@ -172,6 +163,12 @@ bool MediaDevice::Play()
         RequestNotify();
         FinishNotify();
         return true;
+    }
+    // The sound output is found on the first play, and looked for again on
+    // the next play if none opened.
+    if (!hasOutput) {
+        g_object_set(pipeline.get(), "audio-sink", OpenAudioOutput(AudioSinkFactory()), nullptr);
+        hasOutput = true;
     }
     if (mode != mpPlaying && !(Cue() && ChangeState(pipeline.get(), GST_STATE_PLAYING, false))) {
         gst_element_set_state(pipeline.get(), GST_STATE_READY);

@@ -41,7 +41,8 @@ public:
     qint64 Position() const;
     TMPModes Mode() const { return mode; }
 
-    // Each returns false when the device refuses the command.
+    // Each returns false when the device refuses the command; Play raises
+    // EMCIDeviceError when no sound output opens.
     bool Play();
     bool Pause();
     bool Resume();
@@ -52,9 +53,10 @@ public:
 
     std::function<void()> OnNotify;
 
-    // The GStreamer audio sink, by factory name, for every device opened
-    // from now on ("fakesink" for tests); empty for the engine's own choice.
-    // A sink that can keep to the clock does, so playing takes real time.
+    // The GStreamer audio sink, by factory name, for every device that plays
+    // from now on ("fakesink" for tests); empty for the desktop's sound
+    // servers (OpenAudioOutput). A sink that can keep to the clock does, so
+    // playing takes real time.
     static void SetAudioSink(const QString& factoryName);
 
 private:
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<GstElement, PipelineRelease> pipeline;
     std::unique_ptr<GstBus, BusRelease> bus;
     TMPModes mode = mpNotReady;
+    bool hasOutput = false;
     bool canPlay = false;
     qint64 length = 0;
     // Where a device that is not playing stands, and whether that is the end.

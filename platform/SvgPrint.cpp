@@ -25,11 +25,12 @@ QRectF FittedRect(const QSizeF& picture, const QRectF& area)
 
 } // namespace
 
-void PrintSvgPage(QPrinter* printer, const QString& path)
+void PrintSvgPage(QPrinter* printer, const QString& path, const QString& jobName)
 {
     QSvgRenderer picture(path);
     if (!picture.isValid() || picture.viewBoxF().isEmpty())
         FailPrinting(QStringLiteral("%1 is not a picture that can be printed").arg(path));
+    printer->setDocName(jobName);
     QPainter painter;
     if (!painter.begin(printer)) {
         const QString file = printer->outputFileName();

@@ -1,4 +1,5 @@
 #include "TApplication.h"
+#include "EOutOfMemory.h"
 #include "TForm.h"
 #include "WindowStacking.h"
 
@@ -9,9 +10,11 @@
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
-    : qt(argc, argv)
-    , title(TitleFromFileName(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
+    : title(TitleFromFileName(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
+    , qtFailures(title)
+    , qt(argc, argv)
 {
+    qtFailures.Started();
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
@@ -44,6 +47,7 @@ void TApplication::AddForm(std::unique_ptr<TForm> form)
 
 void TApplication::Start(TForm* form)
 {
+    Guard([form] { form->ThrowBuildFailure(); });
     form->RunCreateHandler();
 }
 
@@ -51,6 +55,9 @@ void TApplication::Guard(const std::function<void()>& work)
 {
     try {
         work();
+    } catch (const std::bad_alloc&) {
+        if (OnException)
+            OnException(EOutOfMemory());
     } catch (const std::exception& error) {
         if (OnException)
             OnException(error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtFailureWatch.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -46,6 +48,7 @@ public:
     const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms; }
 
     // Runs work; an exception leaving it goes to OnException and is discarded.
+    // A failed allocation goes there as EOutOfMemory.
     void Guard(const std::function<void()>& work);
     std::function<void(const std::exception&)> OnException;
 
@@ -70,8 +73,9 @@ private:
     std::vector<TForm*> ScreensTopFirst() const;
     void Start(TForm* form);
 
-    QApplication qt;
     QString title;
+    QtFailureWatch qtFailures;
+    QApplication qt;
     std::vector<std::unique_ptr<TForm>> forms;
     // Every screen, the last active first.
     std::vector<TForm*> activations;

@@ -19,24 +19,58 @@ namespace {
 // fitted to its controls keeps that outer size.
 constexpr QSize DesignedFrame(8, 34);
 
+bool designedSizeRequired = false;
+
 } // namespace
+
+void TForm::RequireDesignedSize(bool required)
+{
+    designedSizeRequired = required;
+}
 
 TForm::TForm(const QString& unitName)
     : QWidget(nullptr, Qt::Window)
     , unitName(unitName)
 {
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowIconText(Application->Title());
-    ReadLayout();
+    Build([this] { return StoredLayout(); });
 }
 
-void TForm::ReadLayout()
+TForm::TForm(const QString& unitName, const QByteArray& layout)
+    : QWidget(nullptr, Qt::Window)
+    , unitName(unitName)
+{
+    Build([&layout] { return layout; });
+}
+
+void TForm::Build(const std::function<QByteArray()>& layout)
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowIconText(Application->Title());
+    try {
+        ReadLayout(layout());
+    } catch (...) {
+        buildFailure = std::current_exception();
+    }
+}
+
+void TForm::ThrowBuildFailure() const
+{
+    if (buildFailure)
+        std::rethrow_exception(buildFailure);
+}
+
+QByteArray TForm::StoredLayout() const
 {
     QFile file(QStringLiteral(":/layouts/%1.json").arg(unitName));
     if (!file.open(QIODevice::ReadOnly))
         throw ELayoutError(unitName + QStringLiteral(": no stored layout"));
+    return file.readAll();
+}
+
+void TForm::ReadLayout(const QByteArray& layout)
+{
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(layout, &parseError);
     if (!document.isObject())
         throw ELayoutError(unitName + QStringLiteral(": ") + parseError.errorString());
 
@@ -70,9 +104,15 @@ void TForm::ReadLayout()
 
     if (autoSize) {
         FitToControls();
-        if (size() != clientSize)
-            reader.Fail(QStringLiteral("fitted size %1 x %2 differs from the designed client area")
-                            .arg(width()).arg(height()));
+        if (size() != clientSize) {
+            const QString difference = QStringLiteral("fitted size %1 x %2 differs from the designed client area")
+                                           .arg(width()).arg(height());
+            if (designedSizeRequired)
+                reader.Fail(difference);
+            qWarning("%s: %s; the designed %d x %d is kept", qPrintable(unitName), qPrintable(difference),
+                     clientSize.width(), clientSize.height());
+            setFixedSize(clientSize);
+        }
     } else {
         resize(outerSize - DesignedFrame);
     }
@@ -154,9 +194,12 @@ QWidget* TForm::FindControl(const char* name) const
     return nullptr;
 }
 
-void TForm::FailBinding(const char* name) const
+// A control missing from a layout that was read whole is a fault of the layout.
+void TForm::MissedControl(const char* name)
 {
-    throw ELayoutError(QStringLiteral("%1: no control %2 of the bound kind").arg(unitName, QLatin1String(name)));
+    if (!buildFailure)
+        buildFailure = std::make_exception_ptr(
+            ELayoutError(QStringLiteral("%1: no control %2 of the bound kind").arg(unitName, QLatin1String(name))));
 }
 
 void TForm::Handler(const char* name, std::function<void()> handler)

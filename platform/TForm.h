@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,10 @@ class LayoutReader;
 // The code generated from the layout binds the screen's control fields and
 // handlers by name in its constructor; TApplication::CreateForm then connects
 // the handlers the layout names and runs the creation handler.
+//
+// A screen exists whatever happens while it is built: a failure ends the
+// reading of its layout and is kept for ThrowBuildFailure, and a control the
+// layout did not get to is bound to a hidden stand-in of its class.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -31,18 +36,32 @@ public:
     // The controls in tab order.
     QList<QWidget*> TabOrder() const;
 
+    // Whether a window fitted to its controls must come out at its designed
+    // client size. Off, a difference (text measured in other fonts than the
+    // design's) only goes to the log and the window keeps its designed size;
+    // on, as the tests run, it is a layout error.
+    static void RequireDesignedSize(bool required);
+
+    // Raises the failure that ended the building of the screen, if any.
+    void ThrowBuildFailure() const;
     // Connects every handler the layout names; an unbound name is an error.
     void ConnectHandlers();
     // Runs the creation handler, if the layout names one.
     void RunCreateHandler();
 
 protected:
+    // A screen built from the given layout instead of its stored one.
+    TForm(const QString& unitName, const QByteArray& layout);
+
     template <class Control>
     void Bind(Control*& field, const char* name)
     {
         field = qobject_cast<Control*>(FindControl(name));
-        if (!field)
-            FailBinding(name);
+        if (!field) {
+            field = new Control(this);
+            field->hide();
+            MissedControl(name);
+        }
     }
     void Handler(const char* name, std::function<void()> handler);
 
@@ -52,15 +71,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ReadLayout();
+    void Build(const std::function<QByteArray()>& layout);
+    QByteArray StoredLayout() const;
+    void ReadLayout(const QByteArray& layout);
     void ReadControl(LayoutReader& reader);
     void FitToControls();
     void ChainTabOrder();
     void FocusFirstControl();
     QWidget* FindControl(const char* name) const;
-    [[noreturn]] void FailBinding(const char* name) const;
+    void MissedControl(const char* name);
 
     QString unitName;
+    std::exception_ptr buildFailure;
     TFont font;
     TColor color = clBtnFace;
     QString createHandler;

@@ -16,6 +16,11 @@ namespace {
 // Beyond this many laid-out lines the cache starts afresh at the next paint.
 constexpr size_t LayoutCacheSize = 512;
 
+// The characters a segment of a line holds, and how far before its end a
+// space is looked for to end it.
+constexpr int SegmentLength = 4096;
+constexpr int SpaceSearch = 1024;
+
 } // namespace
 
 TMemo::TMemo(QWidget* parent)
@@ -33,6 +38,7 @@ void TMemo::Load(LayoutReader& reader, const TFont& parentFont)
 {
     font = reader.Font("Font", parentFont);
     setFont(font.ToQFont());
+    lines.SetCodePage(CodePageOf(font.Charset));
 
     QPalette colors = palette();
     colors.setColor(QPalette::Base, ToQColor(reader.Color("Color", clWindow)));
@@ -82,17 +88,19 @@ QString TMemo::SelectedText() const
     const auto [from, to] = std::minmax(anchor, caret);
     QStringList parts;
     for (int line = from.line; line <= to.line; ++line) {
-        const QString text = LineText(line);
         const int start = line == from.line ? from.column : 0;
-        const int end = line == to.line ? to.column : int(text.size());
-        parts.append(text.mid(start, end - start));
+        const int end = line == to.line ? to.column : LineLength(line);
+        parts.append(line < Lines->Count() ? Lines->Part(line, start, end - start) : QString());
     }
     return parts.join(QLatin1Char('\n'));
 }
 
 int TMemo::RowCount(int line)
 {
-    return LayoutOf(line).lineCount();
+    int rows = 0;
+    for (int segment = 0; segment < SegmentCount(line); ++segment)
+        rows += RowsIn(line, segment);
+    return rows;
 }
 
 bool TMemo::WholeTextFits()
@@ -100,14 +108,60 @@ bool TMemo::WholeTextFits()
     return LastTop() == Row{};
 }
 
-// Rows stand one below the other as in a plain text editor: leading included,
-// a negative leading taken off.
-QTextLayout& TMemo::LayoutOf(int line)
+int TMemo::LineLength(int line) const
 {
-    std::unique_ptr<QTextLayout>& layout = layouts[line];
+    if (line >= Lines->Count())
+        return 0;
+    const auto [known, added] = lengths.try_emplace(line, 0);
+    if (added)
+        known->second = int(Lines->Length(line));
+    return known->second;
+}
+
+int TMemo::SegmentCount(int line)
+{
+    return std::max(1, (LineLength(line) + SegmentLength - 1) / SegmentLength);
+}
+
+// A segment starts after the last space in the characters before its place,
+// or at its place when there is none; so each start is found on its own.
+int TMemo::SegmentStart(int line, int segment)
+{
+    if (segment == 0)
+        return 0;
+    const int place = segment * SegmentLength;
+    const QString before = Lines->Part(line, place - SpaceSearch, SpaceSearch);
+    for (qsizetype i = before.size() - 1; i >= 0; --i) {
+        if (before[i] == QLatin1Char(' ') || before[i] == QLatin1Char('\t'))
+            return place - SpaceSearch + int(i) + 1;
+    }
+    return place;
+}
+
+int TMemo::SegmentEnd(int line, int segment)
+{
+    return segment + 1 < SegmentCount(line) ? SegmentStart(line, segment + 1) : LineLength(line);
+}
+
+int TMemo::SegmentOf(Position position)
+{
+    const int segment = std::min(position.column / SegmentLength, SegmentCount(position.line) - 1);
+    return segment + 1 < SegmentCount(position.line) && position.column >= SegmentStart(position.line, segment + 1)
+               ? segment + 1
+               : segment;
+}
+
+// Rows stand one below the other as in a plain text editor: leading included,
+// a negative leading taken off. A run without a break opportunity wraps at
+// the box's width by characters.
+QTextLayout& TMemo::LayoutOf(int line, int segment)
+{
+    std::unique_ptr<QTextLayout>& layout = layouts[(qint64(line) << 32) | segment];
     if (layout)
         return *layout;
-    layout = std::make_unique<QTextLayout>(LineText(line), QAbstractScrollArea::font(), viewport());
+    const int start = SegmentStart(line, segment);
+    const QString text = line < Lines->Count() ? Lines->Part(line, start, SegmentEnd(line, segment) - start) : QString();
+    layout = std::make_unique<QTextLayout>(text, QAbstractScrollArea::font(), viewport());
     QTextOption option;
     option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout->setTextOption(option);
@@ -133,7 +187,10 @@ qreal TMemo::RowHeight(Row row)
 
 TMemo::Row TMemo::RowOf(Position position)
 {
-    return {position.line, std::max(0, LayoutOf(position.line).lineForTextPosition(position.column).lineNumber())};
+    const int segment = SegmentOf(position);
+    const int column = position.column - SegmentStart(position.line, segment);
+    return {position.line, segment,
+            std::max(0, LayoutOf(position.line, segment).lineForTextPosition(column).lineNumber())};
 }
 
 // The row the given number of rows below (or, if negative, above), kept
@@ -141,18 +198,22 @@ TMemo::Row TMemo::RowOf(Position position)
 TMemo::Row TMemo::Advance(Row row, int rows)
 {
     for (; rows > 0; --rows) {
-        if (row.row + 1 < RowCount(row.line))
+        if (row.row + 1 < RowsIn(row.line, row.segment))
             ++row.row;
+        else if (row.segment + 1 < SegmentCount(row.line))
+            row = {row.line, row.segment + 1, 0};
         else if (row.line + 1 < LineCount())
-            row = {row.line + 1, 0};
+            row = {row.line + 1, 0, 0};
         else
             break;
     }
     for (; rows < 0; ++rows) {
         if (row.row > 0)
             --row.row;
+        else if (row.segment > 0)
+            row = {row.line, row.segment - 1, RowsIn(row.line, row.segment - 1) - 1};
         else if (row.line > 0)
-            row = {row.line - 1, RowCount(row.line - 1) - 1};
+            row = LastRowOf(row.line - 1);
         else
             break;
     }
@@ -178,8 +239,7 @@ TMemo::Row TMemo::FirstTopShowing(Row bottom)
 TMemo::Row TMemo::LastTop()
 {
     if (!lastTop) {
-        const int last = LineCount() - 1;
-        lastTop = FirstTopShowing({last, RowCount(last) - 1});
+        lastTop = FirstTopShowing(LastRowOf(LineCount() - 1));
     }
     return *lastTop;
 }
@@ -201,12 +261,13 @@ void TMemo::LinesChanged()
 void TMemo::Relayout()
 {
     layouts.clear();
+    lengths.clear();
     lastTop.reset();
     goalX.reset();
     if (isVisible())
         UpdateScrollRange();
     else
-        top = std::min(top, Row{LineCount() - 1, 0});
+        top = std::min(top, Row{LineCount() - 1, 0, 0});
 }
 
 void TMemo::UpdateScrollRange()
@@ -214,7 +275,8 @@ void TMemo::UpdateScrollRange()
     verticalScrollBar()->setRange(0, LastTop().line);
     verticalScrollBar()->setPageStep(LineCount() - LastTop().line);
     const int line = std::min(top.line, LineCount() - 1);
-    ScrollTo({line, std::min(top.row, RowCount(line) - 1)});
+    const int segment = std::min(top.segment, SegmentCount(line) - 1);
+    ScrollTo({line, segment, std::min(top.row, RowsIn(line, segment) - 1)});
 }
 
 void TMemo::ScrollTo(Row row)
@@ -245,26 +307,32 @@ void TMemo::ShowCaret()
 
 TMemo::Position TMemo::Moved(Move move)
 {
-    QTextLayout& layout = LayoutOf(caret.line);
     const Row row = RowOf(caret);
+    const int start = SegmentStart(caret.line, row.segment);
+    QTextLayout& layout = LayoutOf(caret.line, row.segment);
     const QTextLine line = layout.lineAt(row.row);
+    const int column = caret.column - start;
     switch (move) {
     case Move::NextChar:
-        if (caret.column < LineText(caret.line).size())
-            return {caret.line, layout.nextCursorPosition(caret.column)};
+        if (caret.column < LineLength(caret.line))
+            return {caret.line, start + layout.nextCursorPosition(column)};
         return caret.line + 1 < LineCount() ? Position{caret.line + 1, 0} : caret;
     case Move::PreviousChar:
+        if (column > 0)
+            return {caret.line, start + layout.previousCursorPosition(column)};
         if (caret.column > 0)
-            return {caret.line, layout.previousCursorPosition(caret.column)};
-        return caret.line > 0 ? Position{caret.line - 1, int(LineText(caret.line - 1).size())} : caret;
+            return {caret.line, caret.column - 1};
+        return caret.line > 0 ? Position{caret.line - 1, LineLength(caret.line - 1)} : caret;
     case Move::RowStart:
-        return {caret.line, line.textStart()};
+        return {caret.line, start + line.textStart()};
     case Move::RowEnd: {
         // A wrapped row ends before the space it broke at, or the caret would
         // stand at the start of the next row.
-        const int end = line.textStart() + line.textLength();
-        const bool wrapped = row.row + 1 < layout.lineCount();
-        return {caret.line, wrapped && end > line.textStart() && LineText(caret.line)[end - 1].isSpace() ? end - 1 : end};
+        const int end = start + line.textStart() + line.textLength();
+        const bool wrapped = row.row + 1 < layout.lineCount() || row.segment + 1 < SegmentCount(caret.line);
+        const bool atSpace = wrapped && end > start + line.textStart() &&
+                             Lines->Part(caret.line, end - 1, 1) == QLatin1String(" ");
+        return {caret.line, atSpace ? end - 1 : end};
     }
     case Move::NextRow:
     case Move::PreviousRow:
@@ -273,7 +341,7 @@ TMemo::Position TMemo::Moved(Move move)
         const int rows = move == Move::NextRow ? 1 : move == Move::PreviousRow ? -1
                        : move == Move::NextPage ? RowsPerPage() : -RowsPerPage();
         if (!goalX)
-            goalX = line.cursorToX(caret.column);
+            goalX = line.cursorToX(column);
         const qreal x = *goalX;
         if (move == Move::NextPage || move == Move::PreviousPage)
             ScrollTo(Advance(top, rows));
@@ -289,7 +357,7 @@ TMemo::Position TMemo::Moved(Move move)
 
 TMemo::Position TMemo::InRow(Row row, qreal x)
 {
-    return {row.line, RowLine(row).xToCursor(x)};
+    return {row.line, SegmentStart(row.line, row.segment) + RowLine(row).xToCursor(x)};
 }
 
 // The place in the text under a point of the viewport; above or below the
@@ -312,17 +380,30 @@ TMemo::Position TMemo::PositionAt(QPoint point)
 
 TMemo::Position TMemo::TextEnd() const
 {
-    return {LineCount() - 1, int(LineText(LineCount() - 1).size())};
+    return {LineCount() - 1, LineLength(LineCount() - 1)};
 }
 
-QList<QTextLayout::FormatRange> TMemo::SelectionIn(int line) const
+TMemo::Row TMemo::LastRowOf(int line)
+{
+    const int segment = SegmentCount(line) - 1;
+    return {line, segment, RowsIn(line, segment) - 1};
+}
+
+// The selection within a segment, in the segment's own offsets.
+QList<QTextLayout::FormatRange> TMemo::SelectionIn(int line, int segment)
 {
     const auto [from, to] = std::minmax(anchor, caret);
     if (from == to || line < from.line || line > to.line)
         return {};
+    const int start = SegmentStart(line, segment);
+    const int end = SegmentEnd(line, segment);
+    const int first = std::max(start, line == from.line ? from.column : 0);
+    const int last = std::min(end, line == to.line ? to.column : LineLength(line));
+    if (first >= last)
+        return {};
     QTextLayout::FormatRange range;
-    range.start = line == from.line ? from.column : 0;
-    range.length = (line == to.line ? to.column : int(LineText(line).size())) - range.start;
+    range.start = first - start;
+    range.length = last - first;
     range.format.setBackground(palette().brush(QPalette::Highlight));
     range.format.setForeground(palette().brush(QPalette::HighlightedText));
     return {range};
@@ -335,15 +416,22 @@ void TMemo::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
     const qreal bottom = viewport()->height();
+    const int caretSegment = SegmentOf(caret);
     qreal y = TopMargin() - RowLine(top).y();
-    for (int line = top.line; line < LineCount() && y < bottom; ++line) {
-        QTextLayout& layout = LayoutOf(line);
+    for (Row block{top.line, top.segment, 0}; y < bottom;) {
+        QTextLayout& layout = LayoutOf(block.line, block.segment);
         const QPointF origin(margin, y);
-        layout.draw(&painter, origin, SelectionIn(line));
-        if (line == caret.line && hasFocus())
-            layout.drawCursor(&painter, origin, caret.column);
+        layout.draw(&painter, origin, SelectionIn(block.line, block.segment));
+        if (block.line == caret.line && block.segment == caretSegment && hasFocus())
+            layout.drawCursor(&painter, origin, caret.column - SegmentStart(block.line, block.segment));
         const QTextLine last = layout.lineAt(layout.lineCount() - 1);
-        y += last.y() + RowHeight({line, last.lineNumber()});
+        y += last.y() + RowHeight({block.line, block.segment, last.lineNumber()});
+        if (block.segment + 1 < SegmentCount(block.line))
+            ++block.segment;
+        else if (block.line + 1 < LineCount())
+            block = {block.line + 1, 0, 0};
+        else
+            break;
     }
 }
 
@@ -450,6 +538,6 @@ void TMemo::wheelEvent(QWheelEvent* event)
 void TMemo::scrollContentsBy(int, int)
 {
     if (verticalScrollBar()->value() != top.line)
-        top = {verticalScrollBar()->value(), 0};
+        top = {verticalScrollBar()->value(), 0, 0};
     viewport()->update();
 }

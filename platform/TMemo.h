@@ -16,7 +16,10 @@ class LayoutReader;
 // at the box's width; border, scroll bars, colour and font come from the
 // stored layout. Only the lines it shows or moves the caret through are laid
 // out, so filling it with a long file costs no more than storing the lines.
-// The vertical scroll bar counts lines: its value is the line at the top.
+// A line is laid out in segments of about SegmentLength characters, each
+// ending after a space near its end where there is one, so a long line costs
+// only the segments shown. The vertical scroll bar counts lines: its value is
+// the line at the top.
 class TMemo : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -61,9 +64,11 @@ private:
         int column = 0;
         auto operator<=>(const Position&) const = default;
     };
-    // One row on screen: a line and one of the rows it wraps into.
+    // One row on screen: a line, a segment of it and one of the rows the
+    // segment wraps into.
     struct Row {
         int line = 0;
+        int segment = 0;
         int row = 0;
         auto operator<=>(const Row&) const = default;
     };
@@ -72,14 +77,20 @@ private:
 
     // An empty box still has one empty line, where the caret stands.
     int LineCount() const { return std::max(1, Lines->Count()); }
-    QString LineText(int line) const { return line < Lines->Count() ? (*Lines)[line] : QString(); }
-    QTextLayout& LayoutOf(int line);
-    QTextLine RowLine(Row row) { return LayoutOf(row.line).lineAt(row.row); }
+    int LineLength(int line) const;
+    int SegmentCount(int line);
+    int SegmentStart(int line, int segment);
+    int SegmentEnd(int line, int segment);
+    int SegmentOf(Position position);
+    QTextLayout& LayoutOf(int line, int segment);
+    int RowsIn(int line, int segment) { return LayoutOf(line, segment).lineCount(); }
+    QTextLine RowLine(Row row) { return LayoutOf(row.line, row.segment).lineAt(row.row); }
     qreal RowHeight(Row row);
     Row RowOf(Position position);
     Row Advance(Row row, int rows);
     qreal TopMargin() const { return top == Row{} ? margin : 0; }
     Row FirstTopShowing(Row bottom);
+    Row LastRowOf(int line);
     Row LastTop();
     int RowsPerPage() const;
 
@@ -93,13 +104,14 @@ private:
     Position InRow(Row row, qreal x);
     Position PositionAt(QPoint point);
     Position TextEnd() const;
-    QList<QTextLayout::FormatRange> SelectionIn(int line) const;
+    QList<QTextLayout::FormatRange> SelectionIn(int line, int segment);
 
     static constexpr qreal margin = 1;
 
     TFont font;
     TStrings lines;
-    std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts;
+    std::unordered_map<qint64, std::unique_ptr<QTextLayout>> layouts;
+    mutable std::unordered_map<int, int> lengths;
     std::optional<Row> lastTop;
     Row top;
     Position caret;

@@ -1,5 +1,17 @@
 #include "TStrings.h"
 
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr qsizetype BlockSize = 1 << 20;
+constexpr int LinesPerMark = 256;
+constexpr qsizetype MarkBytes = 64 * 1024;
+constexpr char Lf = '\n';
+
+} // namespace
+
 TStrings::TStrings(std::function<void()> changed)
     : changed(std::move(changed))
 {
@@ -7,33 +19,161 @@ TStrings::TStrings(std::function<void()> changed)
 
 void TStrings::Clear()
 {
-    lines.clear();
-    changed();
+    blocks.clear();
+    marks.clear();
+    size = 0;
+    count = 0;
+    Changed();
 }
 
 void TStrings::Add(const QString& line)
 {
-    lines.append(line);
-    changed();
+    AddBytes(EncodeCodePage(line, codePage));
 }
 
 void TStrings::AddStrings(const QStringList& more)
 {
     if (more.isEmpty())
         return;
-    lines.append(more);
-    changed();
+    BeginUpdate();
+    for (const QString& line : more)
+        Add(line);
+    EndUpdate();
+}
+
+// A line's LF is stored before its bytes, so that a failure part-way leaves
+// a whole line.
+void TStrings::AddBytes(QByteArrayView bytes)
+{
+    const bool marked = count % LinesPerMark == 0 || size - marks.back().start > MarkBytes;
+    if (marked)
+        marks.push_back({count, size});
+    try {
+        Append(QByteArrayView("\n", 1));
+    } catch (...) {
+        if (marked)
+            marks.pop_back();
+        throw;
+    }
+    ++count;
+    if (bytes.isEmpty())
+        Changed();
+    else
+        AddBytesToLast(bytes);
+}
+
+// The last line's LF moves to the end of its new bytes. When a block cannot
+// be had, the bytes that fitted stay, the last of them giving way to the LF
+// if the LF would need the missing block.
+void TStrings::AddBytesToLast(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    --size;
+    try {
+        Append(bytes);
+    } catch (...) {
+        if (size % BlockSize == 0 && size / BlockSize == qsizetype(blocks.size()))
+            --size;
+        Append(QByteArrayView("\n", 1));
+        Changed();
+        throw;
+    }
+    Append(QByteArrayView("\n", 1));
+    Changed();
+}
+
+// Fills the last block and starts new ones; a block that cannot be had
+// leaves the bytes that fitted before it.
+void TStrings::Append(QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qsizetype offset = size % BlockSize;
+        if (offset == 0 && size / BlockSize == qsizetype(blocks.size()))
+            blocks.push_back(std::make_unique<char[]>(BlockSize));
+        const qsizetype room = std::min(BlockSize - offset, bytes.size() - done);
+        std::memcpy(blocks[size / BlockSize].get() + offset, bytes.data() + done, std::size_t(room));
+        size += room;
+        done += room;
+    }
+}
+
+void TStrings::BeginUpdate()
+{
+    ++updating;
+}
+
+void TStrings::EndUpdate()
+{
+    if (--updating == 0 && changedWhileUpdating) {
+        changedWhileUpdating = false;
+        changed();
+    }
+}
+
+void TStrings::Changed()
+{
+    if (updating > 0)
+        changedWhileUpdating = true;
+    else
+        changed();
+}
+
+// The first LF at or after the offset; every line has one.
+qsizetype TStrings::FindLf(qsizetype from) const
+{
+    for (;;) {
+        const char* block = blocks[from / BlockSize].get();
+        const qsizetype offset = from % BlockSize;
+        const qsizetype inBlock = std::min(BlockSize - offset, size - from);
+        if (const void* found = std::memchr(block + offset, Lf, std::size_t(inBlock)))
+            return from + (static_cast<const char*>(found) - (block + offset));
+        from += inBlock;
+    }
+}
+
+// From the nearest mark the line is found by its LFs. A line that the next
+// mark follows ends before it, so a long line is never searched.
+TStrings::Span TStrings::SpanOf(int index) const
+{
+    const auto after = std::upper_bound(marks.begin(), marks.end(), index,
+                                        [](int line, const Mark& mark) { return line < mark.line; });
+    const Mark& mark = *(after - 1);
+    qsizetype start = mark.start;
+    for (int line = mark.line; line < index; ++line)
+        start = FindLf(start) + 1;
+    const qsizetype end = index + 1 == count                          ? size - 1
+                          : after != marks.end() && after->line == index + 1 ? after->start - 1
+                                                                     : FindLf(start);
+    return {start, end - start};
+}
+
+qsizetype TStrings::Length(int index) const
+{
+    return SpanOf(index).length;
+}
+
+QString TStrings::Part(int index, qsizetype from, qsizetype length) const
+{
+    const Span span = SpanOf(index);
+    from = std::clamp<qsizetype>(from, 0, span.length);
+    length = std::clamp<qsizetype>(length, 0, span.length - from);
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (qsizetype done = 0; done < length;) {
+        const qsizetype at = span.start + from + done;
+        const qsizetype room = std::min(BlockSize - at % BlockSize, length - done);
+        std::memcpy(bytes.data() + done, blocks[at / BlockSize].get() + at % BlockSize, std::size_t(room));
+        done += room;
+    }
+    return DecodeCodePage(bytes, codePage);
 }
 
 QString TStrings::Text() const
 {
-    qsizetype size = lines.size();
-    for (const QString& line : lines)
-        size += line.size();
     QString text;
-    text.reserve(size);
-    for (const QString& line : lines) {
-        text += line;
+    for (int line = 0; line < count; ++line) {
+        text += (*this)[line];
         text += QLatin1Char('\n');
     }
     return text;

@@ -1,26 +1,72 @@
 #pragma once
 
+#include "CodePages.h"
+
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
-// The lines of a text box, one paragraph each. Every change is reported to
-// the box once, however many lines it adds.
+// The lines of a text box, one paragraph each, held as the bytes of the
+// box's code page, each line followed by an LF (no line holds one). The
+// bytes lie in blocks of a fixed size, so the lines cost their own size and
+// no copy while they grow, and a failed allocation (std::bad_alloc) leaves
+// every byte added before it. Lines are decoded when they are asked for,
+// whole or in part. Every change is reported to the box once, however many
+// lines it adds; between BeginUpdate and EndUpdate, once at the end.
 class TStrings
 {
 public:
     explicit TStrings(std::function<void()> changed);
 
+    void SetCodePage(CodePage page) { codePage = page; }
+
     void Clear();
     void Add(const QString& line);
     void AddStrings(const QStringList& lines);
-    int Count() const { return int(lines.size()); }
-    const QString& operator[](int index) const { return lines.at(index); }
+    // Adds a line of the code page's bytes; AddBytesToLast adds more bytes to the
+    // last line, for a line read in parts.
+    void AddBytes(QByteArrayView bytes);
+    void AddBytesToLast(QByteArrayView bytes);
+    void BeginUpdate();
+    void EndUpdate();
+
+    int Count() const { return count; }
+    QString operator[](int index) const { return Part(index, 0, Length(index)); }
+    // The number of characters of a line, and a part of it.
+    qsizetype Length(int index) const;
+    QString Part(int index, qsizetype from, qsizetype length) const;
     // The lines, each followed by a line break.
     QString Text() const;
 
 private:
-    QStringList lines;
+    // Where a line starts and how long it is, in the bytes.
+    struct Span {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+
+    // A line from which lines are found by their LFs: every LinesPerMark-th
+    // line and each line that starts more than MarkBytes after the last mark.
+    struct Mark {
+        int line = 0;
+        qsizetype start = 0;
+    };
+
+    Span SpanOf(int index) const;
+    qsizetype FindLf(qsizetype from) const;
+    void Append(QByteArrayView bytes);
+    void Changed();
+
+    std::vector<std::unique_ptr<char[]>> blocks;
+    qsizetype size = 0;
+    int count = 0;
+    std::vector<Mark> marks;
+    CodePage codePage = CodePage::Windows1252;
+    int updating = 0;
+    bool changedWhileUpdating = false;
     std::function<void()> changed;
 };

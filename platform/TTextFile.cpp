@@ -127,9 +127,8 @@ TTextFile::~TTextFile()
         ::close(descriptor);
 }
 
-// Reads more of the file after the buffered bytes. The bytes from start on
-// move to the front first, and a buffer that one line fills grows, so a line
-// always lies in one piece and is read straight into place.
+// Reads more of the file after the buffered bytes, which move to the front
+// first.
 bool TTextFile::ReadMore()
 {
     if (start > 0) {
@@ -137,8 +136,6 @@ bool TTextFile::ReadMore()
         end -= start;
         start = 0;
     }
-    if (end == buffer.size())
-        buffer.resize(2 * buffer.size());
     ssize_t count;
     do
         count = read(descriptor, buffer.data() + end, std::size_t(buffer.size() - end));
@@ -154,55 +151,50 @@ bool TTextFile::Eof()
     return (start == end && !ReadMore()) || buffer.constData()[start] == CtrlZ;
 }
 
-QByteArrayView TTextFile::ReadLine()
+QByteArrayView TTextFile::ReadLinePart(bool& ended)
 {
-    if (!pieced.isEmpty())
-        pieced.resize(0);
-    qsizetype scanned = 0; // bytes from start already known to hold no line byte
-    for (;;) {
-        const char* data = buffer.constData();
-        const qsizetype found = start + scanned + FindLineByte(data + start + scanned, end - start - scanned);
-        const bool crAtEnd = found + 1 == end && data[found] == Cr;
-        if (found == end || crAtEnd) {
-            // The line runs on past what is read, or a CR waits for the byte after it.
-            scanned = found - start;
-            if (ReadMore())
-                continue;
-            // The file has ended (and a last CR is dropped); reading may have
-            // moved the bytes.
-            return Finish(QByteArrayView(buffer.constData() + start, scanned), end);
-        }
-        const QByteArrayView text(data + start, found - start);
-        if (data[found] == CtrlZ)
-            return Finish(text, found); // the Ctrl-Z stays next, so the text has ended
-        if (data[found] == Lf)
-            return Finish(text, found + 1);
-        if (data[found + 1] == Lf)
-            return Finish(text, found + 2);
-        // A CR that does not start a CR LF is dropped and joins its two sides.
-        Piece(text);
-        start = found + 1;
-        scanned = 0;
+    ended = false;
+    if (start == end && !ReadMore()) {
+        ended = true; // the end of the file ends the line
+        return {};
     }
-}
-
-// The line ends with text; reading goes on at next.
-QByteArrayView TTextFile::Finish(QByteArrayView text, qsizetype next)
-{
-    start = next;
-    if (pieced.isEmpty())
+    const char* data = buffer.constData();
+    const qsizetype found = start + FindLineByte(data + start, end - start);
+    const QByteArrayView text(data + start, found - start);
+    if (found == end) {
+        start = end; // the line runs on past what is read
         return text;
-    Piece(text);
-    return pieced;
-}
-
-// Adds bytes to a line that loses a CR, doubling its room as it grows: a
-// line may be as long as the file.
-void TTextFile::Piece(QByteArrayView bytes)
-{
-    if (pieced.capacity() - pieced.size() < bytes.size())
-        pieced.reserve(2 * pieced.capacity() + bytes.size());
-    pieced.append(bytes);
+    }
+    if (data[found] == CtrlZ) {
+        start = found; // the Ctrl-Z stays next, so the text has ended
+        ended = true;
+        return text;
+    }
+    if (data[found] == Lf) {
+        start = found + 1;
+        ended = true;
+        return text;
+    }
+    if (found + 1 == end) {
+        // A CR waits for the byte after it: the bytes before it go first.
+        start = found;
+        if (!text.isEmpty())
+            return text;
+        if (!ReadMore()) {
+            start = end; // a last CR is dropped
+            ended = true;
+            return {};
+        }
+        return ReadLinePart(ended);
+    }
+    if (data[found + 1] == Lf) {
+        start = found + 2;
+        ended = true;
+        return text;
+    }
+    // A CR that does not start a CR LF is dropped and joins its two sides.
+    start = found + 1;
+    return text;
 }
 
 void TTextFile::Close()

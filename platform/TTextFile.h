@@ -12,7 +12,9 @@
 // the current directory. Every failed step raises EInOutError.
 //
 // The file is read line by line: LF and CR LF end a line, every other CR is
-// dropped so that its two sides join, and a Ctrl-Z ends the text.
+// dropped so that its two sides join, and a Ctrl-Z ends the text. A line
+// comes in parts of at most the read buffer's size, so reading costs the
+// buffer however long the line.
 class TTextFile
 {
 public:
@@ -23,20 +25,17 @@ public:
 
     // True at the end of the text: the end of the file or a Ctrl-Z next.
     bool Eof();
-    // The next line without its line break, valid until the next call.
-    QByteArrayView ReadLine();
+    // The next part of the line, without CRs or its line break, valid until
+    // the next call; ended tells whether the part ends the line.
+    QByteArrayView ReadLinePart(bool& ended);
     void Close();
 
 private:
     bool ReadMore();
-    QByteArrayView Finish(QByteArrayView text, qsizetype next);
-    void Piece(QByteArrayView bytes);
 
     QByteArray localPath;
     int descriptor = -1;
     QByteArray buffer;
     qsizetype start = 0;
     qsizetype end = 0;
-    // A line that loses a CR, put together.
-    QByteArray pieced;
 };

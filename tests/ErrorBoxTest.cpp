@@ -107,7 +107,10 @@ void ErrorBoxTest::stopBoxIsModalAndGivesTheFocusBack()
         box->button(QMessageBox::Ok)->click();
     });
     SetMessageBoxRecorder({});
-    ShowErrorBox(EInOutError(2));
+    {
+        const Watchdog watchdog("the error box was not answered");
+        ShowErrorBox(EInOutError(2));
+    }
     SetMessageBoxRecorder([](const QString& caption, const QString& text) {
         RecordedBoxes().append(caption + QLatin1Char('|') + text);
     });

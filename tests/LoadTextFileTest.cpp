@@ -22,8 +22,65 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <malloc.h>
+
+#include <atomic>
+#include <functional>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
+
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer's allocation hooks (its allocator_interface.h, which GCC does not install).
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*, std::size_t),
+                                              void (*released)(const volatile void*));
+std::size_t __sanitizer_get_allocated_size(const volatile void* memory);
+}
+#endif
+
+namespace {
+
+// Large allocations can be made to fail: how many more succeed; below zero, all do.
+constexpr std::size_t Large = 1 << 20;
+std::atomic<long> largeAllocationsLeft{-1};
+
+void* Allocate(std::size_t size)
+{
+    if (size >= Large && largeAllocationsLeft >= 0 && largeAllocationsLeft-- == 0)
+        throw std::bad_alloc();
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// Every allocation, Qt's included, is seen through the sanitizer's hooks.
+std::atomic<long long> liveBytes{0};
+std::atomic<long long> peakBytes{0};
+
+void CountAllocation(const volatile void*, std::size_t size)
+{
+    const long long live = liveBytes += static_cast<long long>(size);
+    for (long long peak = peakBytes; live > peak && !peakBytes.compare_exchange_weak(peak, live);) {
+    }
+}
+
+void CountRelease(const volatile void* memory)
+{
+    liveBytes -= static_cast<long long>(__sanitizer_get_allocated_size(memory));
+}
+#endif
+
+} // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 class LoadTextFileTest : public QObject
 {
@@ -34,7 +91,8 @@ private slots:
     void cleanupTestCase();
     void linesFollowTheLineRules_data();
     void linesFollowTheLineRules();
-    void aLongLineStaysWhole();
+    void aLongLineStaysWholeAndCostsItsSize();
+    void aFailedAllocationKeepsWhatWasLoaded();
     void bytesShowInTheBoxCharacterSet_data();
     void bytesShowInTheBoxCharacterSet();
     void systemCodePageComesFromTheLocale_data();
@@ -165,14 +223,51 @@ void LoadTextFileTest::linesFollowTheLineRules()
     QCOMPARE(box->Lines->Text(), text);
 }
 
-void LoadTextFileTest::aLongLineStaysWhole()
+// The box holds the file's bytes once: the read buffer, the bytes and the
+// index of the lines stay within the file's size and a fixed margin.
+void LoadTextFileTest::aLongLineStaysWholeAndCostsItsSize()
 {
-    QVERIFY(WriteFile("texty/long.txt", QByteArray(10 * 1024 * 1024, 'w') + "\r\nend"));
+#ifndef __SANITIZE_ADDRESS__
+    QSKIP("the allocations are counted through AddressSanitizer's hooks");
+#else
+    const qsizetype length = 10 * 1024 * 1024;
+    QVERIFY(WriteFile("texty/long.txt", QByteArray(length, 'w') + "\r\nend"));
     auto box = MakeBox();
+    QCOMPARE(__sanitizer_install_malloc_and_free_hooks(CountAllocation, CountRelease), 1);
+    const long long before = liveBytes;
+    peakBytes = before;
     LoadTextFile(box.get(), "texty\\long.txt");
+    const long long peak = peakBytes - before;
+    QVERIFY2(peak < length + 2 * 1024 * 1024, qPrintable(QString::number(peak)));
     QCOMPARE(box->Lines->Count(), 2);
-    QCOMPARE((*box->Lines)[0], QString(10 * 1024 * 1024, 'w'));
+    QCOMPARE((*box->Lines)[0], QString(length, 'w'));
     QCOMPARE((*box->Lines)[1], QStringLiteral("end"));
+#endif
+}
+
+// Memory runs out part-way through a long line: the box keeps the lines and
+// the part of the line that fitted, the error box says so, and the next load
+// works.
+void LoadTextFileTest::aFailedAllocationKeepsWhatWasLoaded()
+{
+    const QByteArray line(3 * Large, 'x');
+    QVERIFY(WriteFile("texty/large.txt", "first\nsecond\n" + line + "\nlast\n"));
+    auto box = MakeBox();
+    RecordedBoxes().clear();
+    largeAllocationsLeft = 1;
+    Application->Guard([&] { LoadTextFile(box.get(), "texty\\large.txt"); });
+    largeAllocationsLeft = -1;
+    QCOMPARE(RecordedBoxes(), QStringList{"Loadtextfiletest|Out of memory."});
+    QCOMPARE(box->Lines->Count(), 3);
+    QCOMPARE((*box->Lines)[0], QStringLiteral("first"));
+    QCOMPARE((*box->Lines)[1], QStringLiteral("second"));
+    const QString part = (*box->Lines)[2];
+    QVERIFY(!part.isEmpty() && part.size() < line.size());
+    QCOMPARE(part, QString(part.size(), 'x'));
+
+    LoadTextFile(box.get(), "texty\\large.txt");
+    QCOMPARE(box->Lines->Count(), 4);
+    QCOMPARE((*box->Lines)[2].size(), line.size());
 }
 
 void LoadTextFileTest::bytesShowInTheBoxCharacterSet_data()

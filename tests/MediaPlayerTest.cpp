@@ -2,6 +2,8 @@
 // to the fake audio sink in real time, driven by mouse and keyboard.
 #include "TestSupport.h"
 
+#include "MediaDevice.h"
+
 #include "Colors.h"
 #include "EMCIDeviceError.h"
 #include "LayoutReader.h"
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <gst/gst.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -167,6 +171,7 @@ private slots:
     void spaceRunsTheMarkedButtonOnlyIfEnabledButtonsListsIt();
     void aRefusedCommandIsNotReported();
     void aFileWithoutSoundOpensADeviceThatCannotPlay();
+    void withoutSoundOutputPlayShowsAnErrorAndStaysStopped();
     void failedOpenRaisesTheEnginesText_data();
     void failedOpenRaisesTheEnginesText();
     void visibleButtonsLieInTheirFixedOrder_data();
@@ -395,6 +400,32 @@ void MediaPlayerTest::aFileWithoutSoundOpensADeviceThatCannotPlay()
     QTest::keyClick(fixture.player, Qt::Key_Space);
     QCOMPARE(fixture.player->Mode(), mpStopped);
     QVERIFY(RecordedBoxes().isEmpty());
+}
+
+// No sound server answers and no sound card opens: PulseAudio is pointed at
+// no socket, PipeWire at no remote, ALSA at a card that does not exist.
+// With no JACK server running, JACK is not tried, so its shared-memory
+// database is not written.
+void MediaPlayerTest::withoutSoundOutputPlayShowsAnErrorAndStaysStopped()
+{
+    const QString jackDatabase = QStringLiteral("/dev/shm/jack_db-%1").arg(getuid());
+    const bool jackDatabaseWasThere = QFileInfo::exists(jackDatabase);
+    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse");
+    qputenv("PIPEWIRE_REMOTE", "nonexistent");
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(SourcePath("tests/data/no-sound-card.conf")));
+    MediaDevice::SetAudioSink({});
+    Player fixture;
+    fixture.Open();
+    fixture.Click(btPlay);
+    DrainEvents();
+    MediaDevice::SetAudioSink(QStringLiteral("fakesink"));
+    for (const char* name : {"PULSE_SERVER", "PIPEWIRE_REMOTE", "ALSA_CONFIG_PATH"})
+        qunsetenv(name);
+    QCOMPARE(RecordedBoxes(),
+             QStringList{"Mediaplayertest|No sound output could be opened; tried PulseAudio, PipeWire, ALSA."});
+    QCOMPARE(fixture.player->Mode(), mpStopped);
+    QCOMPARE(fixture.Enabled(), "+Play -Pause +Prev");
+    QCOMPARE(QFileInfo::exists(jackDatabase), jackDatabaseWasThere);
 }
 
 void MediaPlayerTest::failedOpenRaisesTheEnginesText_data()

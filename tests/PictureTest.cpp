@@ -95,6 +95,11 @@ void PictureTest::brokenJpegGivesAnEmptyPicture_data()
     QVERIFY(frame > 0);
     badPrecision[frame + 4] = char(7);
     QTest::newRow("unsupported sample precision") << badPrecision;
+    // A frame header that claims 8200 x 8200 pixels, beyond what is decoded.
+    QByteArray huge = jpeg;
+    for (const int offset : {5, 7})
+        huge.replace(frame + offset, 2, QByteArray("\x20\x08", 2));
+    QTest::newRow("too many pixels") << huge;
 }
 
 void PictureTest::brokenJpegGivesAnEmptyPicture()

@@ -251,6 +251,7 @@ void ScreenSetTest::buttonsLieAbovePictures()
 
 void ScreenSetTest::closingTheTitleScreenEndsTheProgram()
 {
+    const Watchdog watchdog("closing the title screen did not end the program");
     QTimer::singleShot(0, FormHlavni, [] { FormHlavni->close(); });
     QCOMPARE(QApplication::exec(), 0);
 }

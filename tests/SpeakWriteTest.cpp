@@ -5,6 +5,7 @@
 #include "LayoutReader.h"
 #include "ScreenSet.h"
 #include "SvgPrint.h"
+#include "TApplication.h"
 #include "TForm.h"
 #include "TLabel.h"
 #include "UnLay.h"
@@ -19,6 +20,7 @@
 #include <QJsonObject>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -128,6 +130,7 @@ void ClickAndAnswer(QAbstractButton* button, bool accept)
         if (dialog)
             accept ? dialog->accept() : dialog->reject();
     });
+    const Watchdog watchdog("the print dialog was not answered");
     button->click();
 }
 
@@ -205,9 +208,10 @@ void SpeakWriteTest::layoutButtonShowsOneSheetInFront()
     QVERIFY(RecordedBoxes().isEmpty());
 }
 
-// "Print", answered with Print to a PDF file, prints one page: the heading box,
-// the writing box and its 20 ruled lines, evenly spaced and scaled to the width
-// of the printable area.
+// "Print", answered with Print to a PDF file, prints one page named after the
+// program: the heading box, the writing box and its 20 ruled lines, evenly
+// spaced and scaled to the width of the printable area. The tests see no print
+// server, so the dialog can offer no printer but the PDF file.
 void SpeakWriteTest::printingTheSheetMakesOnePage()
 {
     const QString pdf = workingFolder.filePath(QStringLiteral("sheet.pdf"));
@@ -216,6 +220,18 @@ void SpeakWriteTest::printingTheSheetMakesOnePage()
     QVERIFY(Activate(FormLay));
     ClickAndAnswer(FormLay->BitBtn1, true);
     QVERIFY2(RecordedBoxes().isEmpty(), qPrintable(RecordedBoxes().join('\n')));
+    QCOMPARE(printer->outputFormat(), QPrinter::PdfFormat);
+    QCOMPARE(printer->outputFileName(), pdf);
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished());
+    QCOMPARE(info.exitCode(), 0);
+    const QStringList titles = QString::fromUtf8(info.readAllStandardOutput())
+                                   .split(QLatin1Char('\n'))
+                                   .filter(QRegularExpression(QStringLiteral("^Title:")));
+    QCOMPARE(titles.size(), 1);
+    QCOMPARE(titles.first().mid(6).trimmed(), Application->Title() + QStringLiteral(" – layout sheet"));
 
     QProcess rasteriser;
     rasteriser.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
@@ -278,7 +294,7 @@ void SpeakWriteTest::printingFailuresAreExplained()
     QPrinter printer;
     printer.setOutputFileName(workingFolder.filePath(output));
     try {
-        PrintSvgPage(&printer, picture);
+        PrintSvgPage(&printer, picture, QStringLiteral("unprinted"));
         QFAIL("printing did not fail");
     } catch (const std::runtime_error& error) {
         QCOMPARE(QString::fromUtf8(error.what()), message.arg(workingFolder.path()));

@@ -6,6 +6,8 @@
 #include "TApplication.h"
 #include "TForm.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -54,6 +56,20 @@ void DrainEvents()
     } while (counter.delivered != before);
 }
 
+Watchdog::Watchdog(const char* whatDidNotHappen, int seconds, std::source_location where)
+{
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [whatDidNotHappen, seconds, where] {
+        const QString message = QStringLiteral("within %1 s: %2").arg(seconds).arg(QLatin1String(whatDidNotHappen));
+        QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+        else
+            QCoreApplication::exit(WatchdogExitCode);
+    });
+    timer.start(seconds * 1000);
+}
+
 QString SourcePath(const QString& relative)
 {
     return qEnvironmentVariable("CAPITOL_SOURCE_DIR") + QLatin1Char('/') + relative;
@@ -98,6 +114,7 @@ int RunCourseTest(int argc, char** argv, QObject* test)
     TApplication application(argc, argv);
     InstallCourseStyle();
     MediaDevice::SetAudioSink(QStringLiteral("fakesink"));
+    TForm::RequireDesignedSize(true);
     Application->OnException = ShowErrorBox;
     SetMessageBoxRecorder([](const QString& caption, const QString& text) {
         RecordedBoxes().append(caption + QLatin1Char('|') + text);

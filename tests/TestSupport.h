@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+
+#include <source_location>
 
 // Every error box the program would have shown, as "caption|text", in order.
 QStringList& RecordedBoxes();
@@ -29,6 +32,24 @@ bool WriteFile(const QString& path, const QByteArray& bytes);
 // A content file (without Ctrl-Z) as a text box shows it: its lines, each
 // followed by a line break. An empty or missing file is an empty box.
 QString BoxText(const QString& path);
+
+// The exit code of an event loop that a watchdog ended.
+constexpr int WatchdogExitCode = -99;
+
+// Guards a test that runs an event loop (the application's, or a modal
+// dialog's): when the loop still runs after the given time, the test fails
+// with what did not happen, and the loop ends, a modal dialog by being
+// rejected, the application's with WatchdogExitCode. A fault then shows at
+// once with its reason instead of as a hang.
+class Watchdog
+{
+public:
+    explicit Watchdog(const char* whatDidNotHappen, int seconds = 5,
+                      std::source_location where = std::source_location::current());
+
+private:
+    QTimer timer;
+};
 
 // Sets up the application the way the program's main block does, with the
 // error box replaced by the recorder, then runs the test object.

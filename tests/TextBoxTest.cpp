@@ -56,7 +56,10 @@ private slots:
     void linesFollowTheirChanges();
     void clickPlacesTheCaretInTheClickedLine();
     void caretKeysScrollABoxWithoutScrollBar();
+    void leftAndRightCrossLineEnds();
+    void pageKeysMoveAPageLessOneRow();
     void aLongLineWrapsIntoRows();
+    void aLineWithoutBreaksWrapsByCharacters();
     void scrollRangeFollowsTheLineCount();
     void copyTakesTheSelection();
 };
@@ -138,6 +141,51 @@ void TextBoxTest::caretKeysScrollABoxWithoutScrollBar()
     QCOMPARE(scroll->value(), 0);
 }
 
+// Right at the end of a line goes to the start of the next, Left at the start
+// to the end of the one before; neither goes past the text.
+void TextBoxTest::leftAndRightCrossLineEnds()
+{
+    auto box = MakeBox("ssNone", QSize(300, 120));
+    box->Lines->Clear();
+    box->Lines->AddStrings({"ab", "cd"});
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, RowPoint(box.get(), 0) + QPoint(200, 0));
+    QCOMPARE(box->CaretColumn(), 2);
+    const struct
+    {
+        Qt::Key key;
+        int line, column;
+    } steps[] = {
+        {Qt::Key_Right, 1, 0}, {Qt::Key_Left, 0, 2}, {Qt::Key_Left, 0, 1}, {Qt::Key_Left, 0, 0},
+        {Qt::Key_Left, 0, 0},  {Qt::Key_End, 0, 2},  {Qt::Key_Right, 1, 0}, {Qt::Key_Right, 1, 1},
+        {Qt::Key_Right, 1, 2}, {Qt::Key_Right, 1, 2},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(box.get(), step.key);
+        QCOMPARE(box->CaretLine(), step.line);
+        QCOMPARE(box->CaretColumn(), step.column);
+    }
+}
+
+// Page Down and Page Up move the caret and the text by the rows the box shows
+// less one, so the row at the edge stays in sight.
+void TextBoxTest::pageKeysMoveAPageLessOneRow()
+{
+    auto box = MakeBox("ssVertical", QSize(300, 120));
+    box->Lines->Clear();
+    box->Lines->AddStrings(Numbered(30));
+    QScrollBar* scroll = box->verticalScrollBar();
+    const int page = box->viewport()->height() / box->fontMetrics().lineSpacing() - 1;
+    QVERIFY(page >= 2);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, RowPoint(box.get(), 0));
+
+    for (int pages : {1, 2, 1, 0}) {
+        const bool down = pages * page > box->CaretLine();
+        QTest::keyClick(box.get(), down ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QCOMPARE(box->CaretLine(), pages * page);
+        QCOMPARE(scroll->value(), pages * page);
+    }
+}
+
 void TextBoxTest::aLongLineWrapsIntoRows()
 {
     auto box = MakeBox("ssVertical", QSize(200, 200));
@@ -156,6 +204,35 @@ void TextBoxTest::aLongLineWrapsIntoRows()
     const int wide = box->RowCount(1);
     QVERIFY(wide > 1);
     QVERIFY(wide < narrow);
+}
+
+// Two million letters without a space: the rows break between letters at
+// the box's width, and the caret reaches the far end of the line, which is
+// laid out only where it is shown.
+void TextBoxTest::aLineWithoutBreaksWrapsByCharacters()
+{
+    auto box = MakeBox("ssVertical", QSize(300, 200));
+    const int length = 2'000'000;
+    box->Lines->Clear();
+    box->Lines->Add(QString(length, 'W'));
+    box->Lines->Add(QStringLiteral("after"));
+    QVERIFY(!box->grab().isNull());
+    box->setFocus();
+    QTest::keyClick(box.get(), Qt::Key_End);
+    const int rowLength = box->CaretColumn();
+    QVERIFY(rowLength > 1);
+    QVERIFY(rowLength < 300 / 8);
+
+    QTest::keyClick(box.get(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(box->CaretLine(), 1);
+    QTest::keyClick(box.get(), Qt::Key_Home);
+    QTest::keyClick(box.get(), Qt::Key_Left);
+    QCOMPARE(box->CaretLine(), 0);
+    QCOMPARE(box->CaretColumn(), length);
+    QTest::keyClick(box.get(), Qt::Key_Home);
+    QVERIFY(box->CaretColumn() < length);
+    QVERIFY(box->CaretColumn() >= length - rowLength);
+    QVERIFY(!box->grab().isNull());
 }
 
 // The scroll bar counts lines: the last page ends with the last line.

@@ -1,0 +1,72 @@
+// The text loader's line splitting and the box's lines against a plain model
+// of the reading rules: LF and CR LF end a line, every other CR is dropped,
+// a Ctrl-Z ends the text, and the end of the file ends the last line.
+#include "CodePages.h"
+#include "LoadTextFile.h"
+#include "TStrings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> ModelLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t i = 0;
+    while (i < bytes.size() && bytes[i] != 26) {
+        std::string line;
+        while (i < bytes.size() && bytes[i] != 26) {
+            const char byte = bytes[i++];
+            if (byte == '\n')
+                break;
+            if (byte == '\r') {
+                if (i < bytes.size() && bytes[i] == '\n') {
+                    ++i;
+                    break;
+                }
+                continue;
+            }
+            line += byte;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void Check(bool holds)
+{
+    if (!holds)
+        __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const QString path = QDir::temp().filePath(QStringLiteral("capitol-line-split-%1.txt")
+                                                          .arg(QCoreApplication::applicationPid()));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    QFile file(path);
+    Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes.data(), qint64(size)) == qint64(size));
+    file.close();
+
+    TStrings lines([] {});
+    lines.SetCodePage(CodePage::Windows1252);
+    ReadTextFile(path, lines);
+    const std::vector<std::string> model = ModelLines(bytes);
+    Check(lines.Count() == int(model.size()));
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string& line = model[std::size_t(i)];
+        Check(lines.Length(i) == qsizetype(line.size()));
+        Check(lines[i] == DecodeCodePage(QByteArrayView(line.data(), qsizetype(line.size())), CodePage::Windows1252));
+        const qsizetype from = qsizetype(line.size() / 3);
+        Check(lines.Part(i, from, 2) == lines[i].mid(from, 2));
+    }
+    return 0;
+}

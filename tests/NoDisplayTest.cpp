@@ -1,0 +1,49 @@
+// The program started where no display can be had: one line on standard
+// error and exit status 1, instead of Qt's abort.
+#include "TestSupport.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+class NoDisplayTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutADisplayTheProgramSaysSoAndEnds_data();
+    void withoutADisplayTheProgramSaysSoAndEnds();
+};
+
+void NoDisplayTest::withoutADisplayTheProgramSaysSoAndEnds_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("nothing set") << "" << "";
+    QTest::newRow("an X display that is not there") << "xcb" << ":71";
+}
+
+void NoDisplayTest::withoutADisplayTheProgramSaysSoAndEnds()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.remove(name);
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(SourcePath("content"));
+    program.start(qEnvironmentVariable("CAPITOL_PROGRAM"), {});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith("Capitol needs a graphical display; "), qPrintable(lines.first()));
+}
+
+CAPITOL_TEST_MAIN(NoDisplayTest)
+#include "NoDisplayTest.moc"
