@@ -1,8 +1,10 @@
 #include "TApplication.h"
 #include "EOutOfMemory.h"
+#include "PlayerAccessible.h"
 #include "TForm.h"
 #include "WindowStacking.h"
 
+#include <QAccessible>
 #include <QIcon>
 
 #include <algorithm>
@@ -18,6 +20,7 @@ TApplication::TApplication(int& argc, char** argv)
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    QAccessible::installFactory(PlayerAccessibleFactory);
 }
 
 TApplication::~TApplication()

@@ -8,6 +8,8 @@
 #include "TBitBtn.h"
 #include "TEdit.h"
 #include "TForm.h"
+#include "TMediaPlayer.h"
+#include "UnListen.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -43,6 +45,7 @@ class AccessibilityTest : public QObject
 private slots:
     void initTestCase();
     void everyButtonAndFieldIsNamed();
+    void playerButtonsAreNamedWithTheirStates();
 };
 
 void AccessibilityTest::initTestCase()
@@ -84,6 +87,33 @@ void AccessibilityTest::everyButtonAndFieldIsNamed()
     // The walk met all 38 picture buttons and 46 answer fields of the course.
     QCOMPARE(buttons, 38);
     QCOMPARE(fields, 46);
+}
+
+// The player draws its buttons itself; each is a child of its own in the tree.
+void AccessibilityTest::playerButtonsAreNamedWithTheirStates()
+{
+    QVERIFY(Activate(FormListen));
+    TMediaPlayer* player = FormListen->MediaPlayer1;
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(player);
+    QCOMPARE(bar->role(), QAccessible::ToolBar);
+    QStringList names;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface* button = bar->child(i);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(bar->indexOfChild(button), i);
+        QCOMPARE(bool(button->state().disabled), !player->IsButtonEnabled(player->ShownButtons()[i]));
+        names.append(button->text(QAccessible::Name));
+    }
+    QCOMPARE(names, QStringList({"Play", "Pause", "Back to start"}));
+
+    // Pressing "Play" through its action plays, and the states follow.
+    QAccessibleInterface* play = bar->child(0);
+    QVERIFY(!play->state().disabled);
+    play->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(player->Mode(), mpPlaying);
+    QVERIFY(play->state().disabled);
+    QVERIFY(!bar->child(1)->state().disabled);
+    player->Stop();
 }
 
 CAPITOL_TEST_MAIN(AccessibilityTest)
