@@ -1,9 +1,14 @@
 #include "TApplication.h"
 #include "EOutOfMemory.h"
 #include "FirstFrameHook.h"
+#include "PlayerAccessible.h"
 #include "TForm.h"
+#include "WindowStacking.h"
 
+#include <QAccessible>
 #include <QIcon>
+
+#include <algorithm>
 
 TApplication* Application = nullptr;
 
@@ -16,11 +21,13 @@ TApplication::TApplication(int& argc, char** argv)
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    QAccessible::installFactory(PlayerAccessibleFactory);
 }
 
 TApplication::~TApplication()
 {
     // Screens go in the reverse of their creation, before the Qt application.
+    activations.clear();
     while (!forms.empty())
         forms.pop_back();
     Application = nullptr;
@@ -38,6 +45,7 @@ QString TApplication::TitleFromFileName(const QString& path)
 void TApplication::AddForm(std::unique_ptr<TForm> form)
 {
     forms.push_back(std::move(form));
+    activations.push_back(forms.back().get());
     forms.back()->ConnectHandlers();
 }
 
@@ -91,20 +99,61 @@ void TApplication::Terminate()
     QApplication::quit();
 }
 
-// Minimising the main window takes every shown screen with it; restoring it
-// brings them back.
 void TApplication::MainFormStateChanged(bool minimized)
 {
     if (minimized) {
-        for (const auto& form : forms) {
-            if (form.get() != MainForm() && form->isVisible()) {
+        // Top first, the minimised ones last: they were out of sight.
+        std::vector<TForm*> screens = ScreensTopFirst();
+        std::stable_partition(screens.begin(), screens.end(), [](const TForm* form) { return !form->isMinimized(); });
+        for (TForm* form : screens) {
+            if (form != MainForm() && form->isVisible()) {
                 form->hide();
-                hiddenWithMainForm.push_back(form.get());
+                hiddenWithMainForm.push_back(form);
             }
         }
         return;
     }
-    for (TForm* form : hiddenWithMainForm)
-        form->show();
+    if (hiddenWithMainForm.empty())
+        return;
+    // The lowest first, so that each one shown comes above the one before.
+    for (auto form = hiddenWithMainForm.rbegin(); form != hiddenWithMainForm.rend(); ++form) {
+        (*form)->setWindowState((*form)->windowState() & ~Qt::WindowMinimized);
+        (*form)->show();
+    }
+    hiddenWithMainForm.front()->Show();
     hiddenWithMainForm.clear();
+}
+
+void TApplication::ScreenActivated(TForm* form)
+{
+    const auto place = std::find(activations.begin(), activations.end(), form);
+    if (place != activations.end())
+        std::rotate(activations.begin(), place, place + 1);
+}
+
+// The window manager's stacking where it tells it: a window that it activates
+// on its own, as the one to go to when a screen goes away, is not raised.
+std::vector<TForm*> TApplication::ScreensTopFirst() const
+{
+    std::vector<TForm*> screens = activations;
+    const QList<WId> stacked = WindowsTopFirst();
+    if (stacked.isEmpty())
+        return screens;
+    const auto place = [&stacked](const TForm* form) {
+        const qsizetype index = form->internalWinId() ? stacked.indexOf(form->internalWinId()) : -1;
+        return index < 0 ? stacked.size() : index;
+    };
+    std::stable_sort(screens.begin(), screens.end(),
+                     [&place](const TForm* a, const TForm* b) { return place(a) < place(b); });
+    return screens;
+}
+
+void TApplication::ActivateTopmostScreen()
+{
+    for (TForm* form : ScreensTopFirst()) {
+        if (form->isVisible() && !form->isMinimized()) {
+            form->Show();
+            return;
+        }
+    }
 }

@@ -56,10 +56,21 @@ public:
     // stop, every letter after the first in lower case.
     static QString TitleFromFileName(const QString& path);
 
+    // Minimising the main window hides every other shown screen, minimised
+    // ones included; restoring it shows them all again, none minimised, in
+    // the order they were stacked.
     void MainFormStateChanged(bool minimized);
+    // Where the window system does not tell how the screens are stacked,
+    // they are taken as stacked in the order they were last active.
+    void ScreenActivated(TForm* form);
+    // Activates the topmost screen that is shown and not minimised, with its
+    // focus control as it was: where a screen goes away, the keyboard goes to
+    // the screen the learner sees next, whatever the window manager chose.
+    void ActivateTopmostScreen();
 
 private:
     void AddForm(std::unique_ptr<TForm> form);
+    std::vector<TForm*> ScreensTopFirst() const;
     void Start(TForm* form);
     // Prepares the first show of the screen at next and, one by one, of those after it.
     void PrepareFirstShows(size_t next);
@@ -68,6 +79,8 @@ private:
     QtFailureWatch qtFailures;
     QApplication qt;
     std::vector<std::unique_ptr<TForm>> forms;
+    // Every screen, the last active first.
+    std::vector<TForm*> activations;
     std::vector<TForm*> hiddenWithMainForm;
 };
 

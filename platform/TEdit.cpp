@@ -15,4 +15,5 @@ void TEdit::Load(LayoutReader& reader, const TFont& parentFont)
     colors.setColor(QPalette::Text, ToQColor(font.Color));
     setPalette(colors);
     setText(reader.String("Text"));
+    setAccessibleName(reader.String("AccessibleName"));
 }

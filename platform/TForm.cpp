@@ -47,6 +47,7 @@ TForm::TForm(const QString& unitName, const QByteArray& layout)
 void TForm::Build(const std::function<QByteArray()>& layout)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowIconText(Application->Title());
     // Controls lay out their text as they are built.
     WaitForFontConfiguration();
     try {
@@ -256,9 +257,9 @@ void TForm::RunCreateHandler()
 
 void TForm::Show()
 {
-    show();
     if (isMinimized())
-        return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     raise();
     activateWindow();
 }
@@ -267,6 +268,7 @@ bool TForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate) {
+        Application->ScreenActivated(this);
         QWidget* focused = focusWidget();
         if (!focused || !focused->isVisible())
             FocusFirstControl();
@@ -277,22 +279,33 @@ bool TForm::event(QEvent* event)
 void TForm::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (Application->MainForm() == this)
+    if (Application->MainForm() == this) {
         Application->Terminate();
+        return;
+    }
+    hide();
+    Application->ActivateTopmostScreen();
 }
 
-// The program has one taskbar entry, its main window's.
+// The program has one taskbar entry, its main window's, named with the
+// application title.
 void TForm::showEvent(QShowEvent* event)
 {
-    if (!shownBefore && Application->MainForm() != this)
-        LeaveOffTaskbar(this);
-    shownBefore = true;
+    if (!event->spontaneous()) {
+        SetWindowClass(this, Application->Title());
+        if (Application->MainForm() != this)
+            LeaveOffTaskbar(this);
+    }
     QWidget::showEvent(event);
 }
 
 void TForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && Application->MainForm() == this)
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (Application->MainForm() == this)
         Application->MainFormStateChanged(isMinimized());
+    else if (isMinimized())
+        Application->ActivateTopmostScreen();
 }

@@ -35,8 +35,8 @@ public:
     // of it is seen.
     void PrepareFirstShow();
 
-    // Makes the screen visible, puts it in front and activates it; a minimised
-    // screen stays minimised.
+    // Makes the screen visible, restores it if it is minimised, puts it in
+    // front and activates it.
     void Show();
 
     const QString& UnitName() const { return unitName; }
@@ -95,7 +95,6 @@ private:
     TFont font;
     TColor color = clBtnFace;
     QString createHandler;
-    bool shownBefore = false;
     QList<QWidget*> controls;
     QHash<QWidget*, int> tabOrders;
     QHash<QWidget*, QString> clickHandlers;

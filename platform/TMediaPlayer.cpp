@@ -362,6 +362,12 @@ void TMediaPlayer::mouseReleaseEvent(QMouseEvent* event)
         Click(button, false);
 }
 
+void TMediaPlayer::PressButton(TMPBtnType button)
+{
+    if (ShownButtons().contains(button) && IsButtonEnabled(button))
+        Click(button, false);
+}
+
 void TMediaPlayer::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {

@@ -49,6 +49,11 @@ public:
     QRect ButtonRect(TMPBtnType button) const;
     // The button the keyboard runs.
     TMPBtnType MarkedButton() const { return marked; }
+    // The buttons drawn, left to right.
+    QList<TMPBtnType> ShownButtons() const;
+    // Runs the button as a click does, if it is enabled: for assistive
+    // technology, which presses a button without a pointer.
+    void PressButton(TMPBtnType button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,7 +64,6 @@ protected:
 
 private:
     MediaDevice& Device() const;
-    QList<TMPBtnType> ShownButtons() const;
     std::optional<TMPBtnType> ButtonAt(const QPoint& point) const;
     void MoveMark(int step);
     void Click(TMPBtnType button, bool byKeyboard);

@@ -1,4 +1,5 @@
 #include "TPrintDialog.h"
+#include "TApplication.h"
 
 #include <QPrintDialog>
 #include <QWidget>
@@ -19,5 +20,9 @@ QPrinter* TPrintDialog::Printer()
 bool TPrintDialog::Execute()
 {
     QPrintDialog dialog(Printer(), owner);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The keyboard goes back to the screens, not to wherever the window
+    // manager sends it when the dialog goes.
+    Application->ActivateTopmostScreen();
+    return accepted;
 }

@@ -1,24 +1,27 @@
 #include "TaskbarEntry.h"
 
-#include <QGuiApplication>
+#include <QString>
 #include <QWidget>
 
 #ifdef CAPITOL_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
+#include "XcbConnection.h"
 
 #include <cstdlib>
 
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+bool HoldsAtom(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t atom)
 {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 64);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    bool holds = false;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            holds = holds || atoms[i] == atom;
+    }
     std::free(reply);
-    return atom;
+    return holds;
 }
 
 } // namespace
@@ -27,18 +30,31 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 // before it is mapped, holds _NET_WM_STATE_SKIP_TASKBAR.
 void LeaveOffTaskbar(QWidget* window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = XcbConnection();
     if (!connection)
         return;
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (state == xcb_atom_t(XCB_ATOM_NONE) || skip == xcb_atom_t(XCB_ATOM_NONE))
+    const xcb_atom_t state = XcbAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = XcbAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const auto id = xcb_window_t(window->winId());
+    if (state == xcb_atom_t(XCB_ATOM_NONE) || skip == xcb_atom_t(XCB_ATOM_NONE) || HoldsAtom(connection, id, state, skip))
         return;
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state, XCB_ATOM_ATOM, 32, 1,
-                        &skip);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_flush(connection);
+}
+
+// WM_CLASS holds the instance name and the class name, each ending in a NUL.
+void SetWindowClass(QWidget* window, const QString& name)
+{
+    xcb_connection_t* connection = XcbConnection();
+    if (!connection)
+        return;
+    const QByteArray one = name.toLocal8Bit() + '\0';
+    const QByteArray both = one + one;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), XCB_ATOM_WM_CLASS,
+                        XCB_ATOM_STRING, 8, uint32_t(both.size()), both.constData());
     xcb_flush(connection);
 }
 #else
 void LeaveOffTaskbar(QWidget*) {}
+void SetWindowClass(QWidget*, const QString&) {}
 #endif

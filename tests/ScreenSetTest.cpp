@@ -13,6 +13,19 @@
 
 #include <QDir>
 #include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Minimises a screen as the learner does, through the window system, which
+// then tells the screen.
+bool MinimiseAsTheLearner(TForm* form)
+{
+    form->windowHandle()->showMinimized();
+    return QTest::qWaitFor([form] { return form->isMinimized(); });
+}
+
+} // namespace
 
 class ScreenSetTest : public QObject
 {
@@ -27,8 +40,10 @@ private slots:
     void menuTabOrderRunsRowByRow();
     void focusLandsOnMenuButton();
     void closingAScreenOnlyHidesItAndKeepsItsPlace();
+    void aScreenGoingActivatesTheOneBelow_data();
+    void aScreenGoingActivatesTheOneBelow();
     void minimisingTheTitleScreenTakesTheOthersAlong();
-    void showingAMinimisedScreenLeavesItMinimised();
+    void showingAMinimisedScreenRestoresItInFront();
     void buttonsLieAbovePictures();
     void closingTheTitleScreenEndsTheProgram();
 };
@@ -168,28 +183,61 @@ void ScreenSetTest::closingAScreenOnlyHidesItAndKeepsItsPlace()
     QCOMPARE(FormUoE->pos(), QPoint(120, 70));
 }
 
+// Closed or minimised, a screen hands the keyboard to the screen below it,
+// to the control that had the focus there.
+void ScreenSetTest::aScreenGoingActivatesTheOneBelow_data()
+{
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("closed") << false;
+    QTest::newRow("minimised") << true;
+}
+
+void ScreenSetTest::aScreenGoingActivatesTheOneBelow()
+{
+    QFETCH(bool, minimise);
+    QVERIFY(Activate(FormMenu));
+    QVERIFY(Activate(FormRead1));
+    FormRead1->BitBtn2->setFocus();
+    QVERIFY(Activate(FormUoE));
+    if (minimise)
+        QVERIFY(MinimiseAsTheLearner(FormUoE));
+    else
+        QVERIFY(FormUoE->close());
+    QVERIFY(QTest::qWaitForWindowActive(FormRead1));
+    QCOMPARE(QApplication::focusWidget(), FormRead1->BitBtn2);
+    FormUoE->Show();
+    FormUoE->close();
+}
+
+// Every screen that was shown, minimised or not, comes back with the title
+// screen, stacked as before.
 void ScreenSetTest::minimisingTheTitleScreenTakesTheOthersAlong()
 {
-    FormMenu->Show();
-    FormUoE->Show();
+    QVERIFY(Activate(FormMenu));
+    QVERIFY(Activate(FormRead1));
+    QVERIFY(MinimiseAsTheLearner(FormRead1));
+    QVERIFY(Activate(FormUoE));
     FormHlavni->showMinimized();
     QTRY_VERIFY(FormMenu->isHidden());
     QVERIFY(FormUoE->isHidden());
+    QVERIFY(FormRead1->isHidden());
 
     FormHlavni->showNormal();
     QTRY_VERIFY(FormMenu->isVisible());
-    QVERIFY(FormUoE->isVisible());
-    QVERIFY(FormRead1->isVisible());
+    for (TForm* form : std::initializer_list<TForm*>{FormMenu, FormRead1, FormUoE}) {
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->isMinimized());
+    }
+    QVERIFY(QTest::qWaitForWindowActive(FormUoE));
 }
 
-void ScreenSetTest::showingAMinimisedScreenLeavesItMinimised()
+void ScreenSetTest::showingAMinimisedScreenRestoresItInFront()
 {
     FormMenu->Show();
-    FormMenu->showMinimized();
-    QTRY_VERIFY(FormMenu->isMinimized());
+    QVERIFY(MinimiseAsTheLearner(FormMenu));
     QTest::mouseClick(FormHlavni->BitBtn1, Qt::LeftButton);
-    QVERIFY(FormMenu->isMinimized());
-    FormMenu->showNormal();
+    QVERIFY(!FormMenu->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(FormMenu));
 }
 
 // The title screen's button comes before four of its pictures in the form

@@ -1,0 +1,233 @@
+# The desktop test harness: the built program on a real X server (Xvfb) with
+# a window manager (openbox), driven as a learner drives it, with xdotool, and
+# looked at as the window manager sees it, with xprop and xwininfo. A test
+# script sources this file, starts the desktop and the program, and checks:
+#
+#   source "$(dirname "$0")/desktop.sh"
+#   desktop_start PROGRAM                 # Xvfb and openbox; PROGRAM is the built Capitol
+#   program_start [SETUP...]              # in a fresh copy of content/, after SETUP runs there
+#   title=$(window "Political system of the USA")
+#   click "$title" UnHlavni BitBtn1       # the control's centre, from the screen's layout
+#   check "the menu is active" wait_active Menu
+#   program_end                           # closes it and checks its exit code
+#   desktop_finish                        # the verdict; the desktop goes at exit
+#
+# Every wait is for a state of the desktop, bounded by DESKTOP_WAIT seconds (20)
+# so that a fault fails the check instead of hanging the test.
+
+desktop_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+desktop_wait=${DESKTOP_WAIT:-20}
+desktop_pids=()
+desktop_scratch=$(mktemp -d)
+trap desktop_cleanup EXIT
+
+desktop_cleanup() {
+  local pid
+  for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$desktop_scratch"
+}
+
+# pass/fail DESCRIPTION: one line of the report. A failure is written down
+# in the scratch folder, so that one in a command substitution counts too.
+pass() { echo "desktop: ok: $*"; }
+fail() {
+  echo "desktop: FAILED: $*" >&2
+  echo "$*" >>"$desktop_scratch/failures"
+  return 1
+}
+
+# check DESCRIPTION COMMAND...: runs the command and reports it as a check.
+check() {
+  local description=$1
+  shift
+  if "$@"; then pass "$description"; else fail "$description"; fi
+}
+
+# desktop_start PROGRAM: a display of its own (Xvfb picks a free number and
+# writes it down once it listens) with a window manager on its default
+# configuration: openbox, or the one DESKTOP_WM names (icewm, fluxbox...).
+# PROGRAM is the executable that program_start starts.
+desktop_start() {
+  desktop_program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+  [ -x "$desktop_program" ] || { echo "desktop: no program at $1" >&2; exit 1; }
+  local tool
+  local manager=${DESKTOP_WM:-openbox}
+  for tool in Xvfb "$manager" xdotool xprop xwininfo jq flock; do
+    command -v "$tool" >/dev/null \
+      || { echo "desktop: $tool is missing (scripts/install-deps test installs it)" >&2; exit 1; }
+  done
+  exec {display_fd}>"$desktop_scratch/display"
+  Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp 2>"$desktop_scratch/xvfb.log" &
+  desktop_pids+=($!)
+  exec {display_fd}>&-
+  local number=
+  for _ in $(seq "$((desktop_wait * 10))"); do
+    number=$(head -1 "$desktop_scratch/display")
+    [ -n "$number" ] && break
+    sleep 0.1
+  done
+  [ -n "$number" ] || { echo "desktop: Xvfb did not start: $(cat "$desktop_scratch/xvfb.log")" >&2; exit 1; }
+  export DISPLAY=:$number
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  HOME=$desktop_scratch XDG_CONFIG_HOME=$desktop_scratch "$manager" >"$desktop_scratch/wm.log" 2>&1 &
+  desktop_pids+=($!)
+  wait_until manager_runs \
+    || { echo "desktop: $manager did not start: $(cat "$desktop_scratch/wm.log")" >&2; exit 1; }
+}
+
+manager_runs() { contains 'window id' "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"; }
+
+# program_start [SETUP...]: starts the program in a fresh copy of content/,
+# after running SETUP (a command, if given) in that copy.
+program_start() {
+  desktop_content=$desktop_scratch/content
+  rm -rf "$desktop_content"
+  cp -r "$desktop_root/content" "$desktop_content"
+  if [ $# -gt 0 ]; then (cd "$desktop_content" && "$@"); fi
+  (cd "$desktop_content" && exec "$desktop_program") >"$desktop_scratch/program.log" 2>&1 &
+  desktop_program_pid=$!
+  desktop_pids+=("$desktop_program_pid")
+}
+
+# program_end: closes the title screen and checks that the program ends with
+# exit code 0.
+program_end() {
+  kill -0 "$desktop_program_pid" 2>/dev/null || { fail "the program ended before its title screen was closed"; return; }
+  local title code=0
+  title=$(window "Political system of the USA") && xdotool windowactivate --sync "$title" && key alt+F4
+  timeout "$desktop_wait" tail --pid="$desktop_program_pid" -f /dev/null || code=timeout
+  [ "$code" = timeout ] || { wait "$desktop_program_pid"; code=$?; }
+  [ "$code" = 0 ] && pass "the program ends with exit code 0 when its title screen is closed" \
+    || fail "the program's end: exit code $code"
+}
+
+# desktop_finish: prints what the program wrote if a check failed, and
+# returns the verdict.
+desktop_finish() {
+  if [ -s "$desktop_scratch/failures" ]; then
+    echo "desktop: what the program wrote:" >&2
+    cat "$desktop_scratch/program.log" >&2
+    echo "desktop: $(wc -l <"$desktop_scratch/failures") checks failed" >&2
+    return 1
+  fi
+  echo "desktop: every check passed"
+}
+
+# window CAPTION: waits until a window with exactly that caption is viewable
+# and prints its id.
+window() {
+  local id
+  id=$(timeout "$desktop_wait" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+  [ -n "$id" ] || { fail "no window \"$1\" is shown"; return; }
+  echo "$id"
+}
+
+# shown CAPTION: whether a window with that caption is viewable, after the wait.
+shown() { window "$1" >/dev/null 2>&1; }
+
+# not COMMAND...: succeeds where the command fails.
+not() { ! "$@"; }
+
+# caption WINDOW: the window's caption.
+caption() { xdotool getwindowname "$1" 2>/dev/null; }
+
+# control_centre UNIT CONTROL: "x y", the centre of the control in its
+# screen's client area, as the screen's layout places it.
+control_centre() {
+  jq -r --arg name "$2" '.Controls[] | select(.Name == $name)
+        | "\(.Left + (.Width / 2 | floor)) \(.Top + (.Height / 2 | floor))"' \
+    "$desktop_root/screens/$1.json"
+}
+
+# click WINDOW UNIT CONTROL: a left click at the centre of the control, where
+# the learner sees it; it fails when another window covers that point.
+click() {
+  local point under
+  point=$(control_centre "$2" "$3")
+  [ -n "$point" ] || { echo "desktop: no control $3 in $2" >&2; return 1; }
+  # shellcheck disable=SC2086
+  xdotool mousemove --sync --window "$1" $point
+  under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [ "$(top_level "$under")" = "$(top_level "$1")" ] \
+    || { fail "$3 of \"$(caption "$1")\" cannot be clicked: another window covers it"; return; }
+  xdotool click 1
+}
+
+# top_level WINDOW: the child of the root that holds the window (the window
+# manager's frame around it), as a decimal id.
+top_level() {
+  local window=$(($1)) parent
+  while parent=$(xwininfo -children -id "$window" 2>/dev/null | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p') \
+    && [ -n "$parent" ] && ! xwininfo -id "$parent" 2>/dev/null | grep -q '(the root window)'; do
+    window=$((parent))
+  done
+  echo "$window"
+}
+
+# key KEYS...: presses keys, in xdotool's names, where the keyboard focus is.
+key() { xdotool key --clearmodifiers "$@"; }
+
+# active: the caption of the window the window manager holds active.
+active() { caption "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')"; }
+
+# wait_active CAPTION: waits until the active window has that caption.
+wait_active() {
+  wait_until is_active "$1" && return
+  echo "desktop: \"$(active)\" is active, not \"$1\"" >&2
+  return 1
+}
+is_active() { [ "$(active)" = "$1" ]; }
+
+# wait_state WINDOW STATE: waits until the window's ICCCM state (WM_STATE:
+# Normal, Iconic, Withdrawn) is STATE.
+wait_state() {
+  wait_until has_state "$1" "$2" && return
+  echo "desktop: \"$(caption "$1")\" is not $2: $(property "$1" WM_STATE | tr '\n' ' ')" >&2
+  return 1
+}
+has_state() { contains "window state: $2" "$(property "$1" WM_STATE)"; }
+
+# wait_hidden WINDOW: waits until the window is no longer viewable.
+wait_hidden() { wait_until not viewable "$1"; }
+
+# contains TEXT VALUE: whether VALUE holds TEXT.
+contains() { [[ $2 == *"$1"* ]]; }
+
+# wait_until COMMAND...: waits until the command succeeds, looking again
+# every tenth of a second; fails when it has not within the wait. (A spy on
+# a property would miss a change made while it starts.)
+wait_until() {
+  local tries
+  for ((tries = desktop_wait * 10; tries > 0; --tries)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# viewable WINDOW: whether the window is mapped and all its ancestors too.
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+
+# minimise WINDOW: asks the window manager to minimise the window, as its
+# title bar's minimise box does.
+minimise() { xdotool windowminimize --sync "$1"; }
+
+# restore WINDOW: asks the window manager to activate the window, as a
+# click on its taskbar entry does; a minimised window is restored.
+restore() { xdotool windowactivate "$1"; }
+
+# hold_file PATH: another process holds an exclusive lock on the file until
+# the test ends, as a program that writes it would.
+hold_file() {
+  local held line
+  exec {held}< <(exec 9<"$1"; flock -x 9; echo held; exec sleep 3600)
+  desktop_pids+=($!)
+  read -r -u "$held" line
+  exec {held}<&-
+}
+
+# property WINDOW NAME: the window's property NAME as xprop prints it.
+property() { xprop -id "$1" "$2" 2>/dev/null; }
