@@ -96,7 +96,8 @@ program_start() {
 program_end() {
   kill -0 "$desktop_program_pid" 2>/dev/null || { fail "the program ended before its title screen was closed"; return; }
   local title code=0
-  title=$(window "Political system of the USA") && xdotool windowactivate --sync "$title" && key alt+F4
+  title=$(window "Political system of the USA") && xdotool windowactivate --sync "$title" \
+    && close_active "Political system of the USA"
   timeout "$desktop_wait" tail --pid="$desktop_program_pid" -f /dev/null || code=timeout
   [ "$code" = timeout ] || { wait "$desktop_program_pid"; code=$?; }
   [ "$code" = 0 ] && pass "the program ends with exit code 0 when its title screen is closed" \
@@ -168,6 +169,24 @@ top_level() {
 
 # key KEYS...: presses keys, in xdotool's names, where the keyboard focus is.
 key() { xdotool key --clearmodifiers "$@"; }
+
+# close_active CAPTION: Alt+F4 on the active window, which has that caption,
+# as a learner closes a screen. Under heavy load the window manager now and
+# then drops a press on a window it has only just activated, so the press is
+# given once more when the window still shows two seconds later; a screen that
+# does not close fails the check that follows all the same.
+close_active() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+  key alt+F4
+  [ -n "$id" ] || return 0
+  local tries
+  for ((tries = 20; tries > 0; --tries)); do
+    viewable "$id" || return 0
+    sleep 0.1
+  done
+  key alt+F4
+}
 
 # active: the caption of the window the window manager holds active.
 active() { caption "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')"; }
