@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -25,9 +25,10 @@ constexpr qint64 MiB = 1024 * 1024;
 std::unique_ptr<TMemo> ReadingBox()
 {
     auto box = std::make_unique<TMemo>(nullptr);
-    LayoutReader reader(QJsonObject{{"Font", QJsonObject{{"Name", "Arial"}, {"Height", 33}, {"Style", QJsonArray{"fsBold"}}}},
-                                    {"ScrollBars", "ssVertical"}},
-                        QStringLiteral("bench box"));
+    LayoutReader reader(
+        QJsonObject{{"Font", QJsonObject{{"Name", "Arial"}, {"Height", 33}, {"Style", QJsonArray{"fsBold"}}}},
+                    {"ScrollBars", "ssVertical"}},
+        QStringLiteral("bench box"));
     box->Load(reader, TFont{});
     box->resize(961, 569);
     return box;
@@ -49,8 +50,8 @@ void Measure(const char* title, const QString& path)
     QApplication::sendEvent(box.get(), &toEnd);
     box->grab();
     const double atEnd = timer.nsecsElapsed() / 1e6 - shown;
-    std::printf("%-28s loaded %8.1f ms, loaded and shown %8.1f ms, end of text shown %6.1f ms\n", title, loaded,
-                shown, atEnd);
+    std::printf("%-28s loaded %8.1f ms, loaded and shown %8.1f ms, end of text shown %6.1f ms\n", title, loaded, shown,
+                atEnd);
 }
 
 } // namespace

@@ -16,8 +16,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 #include <sys/resource.h>
 
@@ -86,11 +86,11 @@ public:
     {
         if (reported)
             return false;
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window)
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window)
             seenPaint = true;
-        if (watched != window->windowHandle() ||
-            (event->type() != QEvent::Expose && event->type() != QEvent::UpdateRequest))
+        if (watched != window->windowHandle()
+            || (event->type() != QEvent::Expose && event->type() != QEvent::UpdateRequest))
             return false;
         watched->event(event);
         if (seenPaint) {
@@ -341,8 +341,8 @@ int main(int argc, char** argv)
     }
 
     const Platform& first = platforms.front();
-    const double ratio = MedianOf(first.course, [](const Sample& s) { return s.startup; }) /
-                         MedianOf(first.bare, [](const Sample& s) { return s.startup; });
+    const double ratio = MedianOf(first.course, [](const Sample& s) { return s.startup; })
+        / MedianOf(first.bare, [](const Sample& s) { return s.startup; });
     const double resident = MedianOf(first.course, [](const Sample& s) { return s.resident; });
     double slowest = 0;
     for (size_t i = 0; i < screens; ++i)

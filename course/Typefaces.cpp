@@ -7,9 +7,9 @@ void InstallTypefaceSubstitutes()
     // original, enough to wrap the writing task's labels into one line more,
     // so it is narrowed to 98 %; bold adds one pixel per glyph, as the
     // original's synthetic bold does.
-    RegisterTypefaceSubstitute(QStringLiteral("Monotype Corsiva"),
-                               {QStringLiteral("TeX Gyre Chorus"), 98, 1,
-                                {{21, 25}, {27, 33}, {35, 43}, {37, 45}, {48, 57}}});
+    RegisterTypefaceSubstitute(
+        QStringLiteral("Monotype Corsiva"),
+        {QStringLiteral("TeX Gyre Chorus"), 98, 1, {{21, 25}, {27, 33}, {35, 43}, {37, 45}, {48, 57}}});
     const TypefaceSubstitute sans{QStringLiteral("Liberation Sans"), 100, 0, {}};
     RegisterTypefaceSubstitute(QStringLiteral("Arial"), sans);
     RegisterTypefaceSubstitute(QStringLiteral("MS Sans Serif"), sans);

@@ -24,8 +24,8 @@ std::array<char16_t, 256> Reference(const char* name)
         std::size_t outLeft = sizeof out;
         iconv(converter, nullptr, nullptr, nullptr, nullptr);
         const bool converted = iconv(converter, &from, &inLeft, &to, &outLeft) != std::size_t(-1);
-        characters[std::size_t(byte)] =
-            converted ? char16_t(std::uint8_t(out[0]) | std::uint8_t(out[1]) << 8) : char16_t(byte);
+        characters[std::size_t(byte)]
+            = converted ? char16_t(std::uint8_t(out[0]) | std::uint8_t(out[1]) << 8) : char16_t(byte);
     }
     iconv_close(converter);
     return characters;

@@ -49,11 +49,12 @@ void Check(bool holds)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const QString path = QDir::temp().filePath(QStringLiteral("capitol-line-split-%1.txt")
-                                                          .arg(QCoreApplication::applicationPid()));
+    static const QString path
+        = QDir::temp().filePath(QStringLiteral("capitol-line-split-%1.txt").arg(QCoreApplication::applicationPid()));
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     QFile file(path);
-    Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes.data(), qint64(size)) == qint64(size));
+    Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+          && file.write(bytes.data(), qint64(size)) == qint64(size));
     file.close();
 
     TStrings lines([] {});

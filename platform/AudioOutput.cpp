@@ -9,7 +9,8 @@
 
 namespace {
 
-struct Output {
+struct Output
+{
     const char* factory;
     const char* name;
 };
@@ -27,8 +28,8 @@ bool JackServerRuns()
 {
     const QString server = qEnvironmentVariable("JACK_DEFAULT_SERVER", QStringLiteral("default"));
     const QString uid = QString::number(getuid());
-    return QFileInfo::exists(QStringLiteral("/dev/shm/jack_%1_%2_0").arg(server, uid)) ||
-           QFileInfo::exists(QStringLiteral("/dev/shm/jack-%1/%2").arg(uid, server));
+    return QFileInfo::exists(QStringLiteral("/dev/shm/jack_%1_%2_0").arg(server, uid))
+        || QFileInfo::exists(QStringLiteral("/dev/shm/jack-%1/%2").arg(uid, server));
 }
 
 // The element, if its plugin is there and it opens its device or server.
@@ -70,5 +71,6 @@ GstElement* OpenAudioOutput(const QString& factoryName)
             return sink;
         tried.append(QLatin1String(output.name));
     }
-    throw EMCIDeviceError(QStringLiteral("No sound output could be opened; tried %1").arg(tried.join(QStringLiteral(", "))));
+    throw EMCIDeviceError(
+        QStringLiteral("No sound output could be opened; tried %1").arg(tried.join(QStringLiteral(", "))));
 }

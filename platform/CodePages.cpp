@@ -8,7 +8,8 @@ namespace {
 
 using HighHalf = std::array<char16_t, 128>;
 
-// Bytes 128 to 255 of each code page.
+// Bytes 128 to 255 of each code page, eight characters a row.
+// clang-format off
 constexpr HighHalf Windows1250 = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
@@ -46,6 +47,7 @@ constexpr HighHalf Windows1252 = {
     0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,
     0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,
 };
+// clang-format on
 
 // The languages whose Windows locales have 1250 as their ANSI code page.
 constexpr std::array<const char*, 10> CentralEuropeanLanguages = {
@@ -122,8 +124,8 @@ CodePage SystemAnsiCodePage()
         return CodePage::Windows1250;
     if (codeset.contains(QLatin1String("1252")))
         return CodePage::Windows1252;
-    const QString language = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('_'), 0, 0)
-                                 .section(QLatin1Char('@'), 0, 0);
+    const QString language
+        = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('_'), 0, 0).section(QLatin1Char('@'), 0, 0);
     const auto isLanguage = [&](const char* name) { return language == QLatin1String(name); };
     if (std::any_of(CentralEuropeanLanguages.begin(), CentralEuropeanLanguages.end(), isLanguage))
         return CodePage::Windows1250;

@@ -20,8 +20,8 @@ Control* Make(QWidget* parent, const QRect& bounds, LayoutReader& reader, const 
 
 } // namespace
 
-QWidget* CreateControl(const QString& className, QWidget* parent, const QRect& bounds,
-                       LayoutReader& reader, const ControlDefaults& defaults, bool* windowed)
+QWidget* CreateControl(const QString& className, QWidget* parent, const QRect& bounds, LayoutReader& reader,
+                       const ControlDefaults& defaults, bool* windowed)
 {
     *windowed = false;
     if (className == QLatin1String("TImage"))

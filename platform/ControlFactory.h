@@ -17,5 +17,5 @@ struct ControlDefaults
 // Makes the control a layout's "Class" names, places it and loads its own
 // properties; null for an unknown class. Windowed controls take the keyboard
 // and lie above pictures and labels.
-QWidget* CreateControl(const QString& className, QWidget* parent, const QRect& bounds,
-                       LayoutReader& reader, const ControlDefaults& defaults, bool* windowed);
+QWidget* CreateControl(const QString& className, QWidget* parent, const QRect& bounds, LayoutReader& reader,
+                       const ControlDefaults& defaults, bool* windowed);

@@ -17,8 +17,8 @@ FirstFrameHook::FirstFrameHook(QWidget* window, std::function<void()> work)
 // posted by then, the rest of the paint and its flush among them, are done.
 bool FirstFrameHook::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == window) {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == window) {
         QCoreApplication::instance()->removeEventFilter(this);
         QTimer::singleShot(0, this, work);
     }

@@ -31,6 +31,6 @@ void WaitForFontConfiguration()
         Loading().get();
 }
 #else
-void LoadFontConfigurationAhead() {}
-void WaitForFontConfiguration() {}
+void LoadFontConfigurationAhead() { }
+void WaitForFontConfiguration() { }
 #endif

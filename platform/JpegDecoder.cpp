@@ -23,7 +23,7 @@ void ExitOnError(j_common_ptr info)
     std::longjmp(manager->jump, 1);
 }
 
-void IgnoreMessage(j_common_ptr) {}
+void IgnoreMessage(j_common_ptr) { }
 
 // A picture beyond this many pixels is refused before its pixels are
 // allocated: a broken header can claim 65500 x 65500.
@@ -78,8 +78,8 @@ QImage DecodeJpeg(const QByteArray& data, QString* error)
             *error = QStringLiteral("Empty JPEG data");
         return {};
     }
-    if (!Decode(reinterpret_cast<const unsigned char*>(data.constData()),
-                static_cast<unsigned long>(data.size()), &image, &errors)) {
+    if (!Decode(reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()),
+                &image, &errors)) {
         if (error)
             *error = QString::fromLocal8Bit(errors.message);
         return {};

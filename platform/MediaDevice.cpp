@@ -116,9 +116,9 @@ bool MediaDevice::Cue()
     if (!ChangeState(pipeline.get(), GST_STATE_PAUSED, true))
         return false;
     const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-    return position == 0 ||
-           (gst_element_seek_simple(pipeline.get(), GST_FORMAT_TIME, flags, position * GST_MSECOND) &&
-            Settle(pipeline.get()));
+    return position == 0
+        || (gst_element_seek_simple(pipeline.get(), GST_FORMAT_TIME, flags, position * GST_MSECOND)
+            && Settle(pipeline.get()));
 }
 
 // Keeps the position and lets the audio output go: an audio stream held
@@ -207,7 +207,8 @@ void MediaDevice::FinishNotify()
         return;
     notifyPending = false;
     QMetaObject::invokeMethod(
-        this, [this] {
+        this,
+        [this] {
             if (OnNotify)
                 OnNotify();
         },

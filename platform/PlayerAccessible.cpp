@@ -10,8 +10,8 @@ namespace {
 
 QString ButtonName(TMPBtnType button)
 {
-    static const char* const names[] = {"Play", "Pause", "Stop", "Next", "Back to start",
-                                        "Step", "Back", "Record", "Eject"};
+    static const char* const names[]
+        = {"Play", "Pause", "Stop", "Next", "Back to start", "Step", "Back", "Record", "Eject"};
     return QLatin1String(names[button]);
 }
 
@@ -32,8 +32,11 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? ButtonName(button) : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? ButtonName(button) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
     QAccessible::Role role() const override { return QAccessible::Button; }
 
     QRect rect() const override

@@ -8,13 +8,15 @@
 
 namespace {
 
-struct HeldMessage {
+struct HeldMessage
+{
     QtMsgType type;
     QByteArray category;
     QString text;
 };
 
-struct Watch {
+struct Watch
+{
     QString title;
     QtMessageHandler previous = nullptr;
     bool starting = true;

@@ -33,7 +33,7 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
-void TApplication::Initialize() {}
+void TApplication::Initialize() { }
 
 QString TApplication::TitleFromFileName(const QString& path)
 {

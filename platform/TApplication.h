@@ -27,8 +27,7 @@ public:
     // Makes the screen, sets its global reference, builds it hidden from its
     // stored layout, then runs its creation handler. The first screen made
     // becomes the main window.
-    template <class Form>
-    void CreateForm(Form*& reference)
+    template <class Form> void CreateForm(Form*& reference)
     {
         Guard([&] {
             auto form = std::make_unique<Form>();

@@ -134,7 +134,8 @@ void TForm::ReadLayout(const QByteArray& layout)
         FitToControls();
         if (size() != clientSize) {
             const QString difference = QStringLiteral("fitted size %1 x %2 differs from the designed client area")
-                                           .arg(width()).arg(height());
+                                           .arg(width())
+                                           .arg(height());
             if (designedSizeRequired)
                 reader.Fail(difference);
             qWarning("%s: %s; the designed %d x %d is kept", qPrintable(unitName), qPrintable(difference),
@@ -152,8 +153,7 @@ void TForm::ReadControl(LayoutReader& reader)
     if (name.isEmpty())
         reader.Fail(QStringLiteral("a control has no name"));
     reader.Rename(unitName + QLatin1Char('.') + name);
-    const QRect bounds(reader.Int("Left", 0), reader.Int("Top", 0), reader.Int("Width", 0),
-                       reader.Int("Height", 0));
+    const QRect bounds(reader.Int("Left", 0), reader.Int("Top", 0), reader.Int("Width", 0), reader.Int("Height", 0));
     const QString className = reader.String("Class");
     bool windowed = false;
     QWidget* control = CreateControl(className, this, bounds, reader, {font, color}, &windowed);

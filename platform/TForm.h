@@ -62,8 +62,7 @@ protected:
     // A screen built from the given layout instead of its stored one.
     TForm(const QString& unitName, const QByteArray& layout);
 
-    template <class Control>
-    void Bind(Control*& field, const char* name)
+    template <class Control> void Bind(Control*& field, const char* name)
     {
         field = qobject_cast<Control*>(FindControl(name));
         if (!field) {

@@ -20,8 +20,8 @@ constexpr int ButtonWidth = 29;
 // Neighbouring buttons share their one-pixel border.
 constexpr int ButtonStep = ButtonWidth - 1;
 
-constexpr std::array<const char*, MPButtonCount> ButtonNames = {
-    "btPlay", "btPause", "btStop", "btNext", "btPrev", "btStep", "btBack", "btRecord", "btEject"};
+constexpr std::array<const char*, MPButtonCount> ButtonNames
+    = {"btPlay", "btPause", "btStop", "btNext", "btPrev", "btStep", "btBack", "btRecord", "btEject"};
 
 // A button's picture: filled shapes in its colour when the button is enabled,
 // their grey outlines when it is not.

@@ -147,8 +147,8 @@ int TMemo::SegmentOf(Position position)
 {
     const int segment = std::min(position.column / SegmentLength, SegmentCount(position.line) - 1);
     return segment + 1 < SegmentCount(position.line) && position.column >= SegmentStart(position.line, segment + 1)
-               ? segment + 1
-               : segment;
+        ? segment + 1
+        : segment;
 }
 
 // Rows stand one below the other as in a plain text editor: leading included,
@@ -160,7 +160,8 @@ QTextLayout& TMemo::LayoutOf(int line, int segment)
     if (layout)
         return *layout;
     const int start = SegmentStart(line, segment);
-    const QString text = line < Lines->Count() ? Lines->Part(line, start, SegmentEnd(line, segment) - start) : QString();
+    const QString text
+        = line < Lines->Count() ? Lines->Part(line, start, SegmentEnd(line, segment) - start) : QString();
     layout = std::make_unique<QTextLayout>(text, QAbstractScrollArea::font(), viewport());
     QTextOption option;
     option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -330,16 +331,18 @@ TMemo::Position TMemo::Moved(Move move)
         // stand at the start of the next row.
         const int end = start + line.textStart() + line.textLength();
         const bool wrapped = row.row + 1 < layout.lineCount() || row.segment + 1 < SegmentCount(caret.line);
-        const bool atSpace = wrapped && end > start + line.textStart() &&
-                             Lines->Part(caret.line, end - 1, 1) == QLatin1String(" ");
+        const bool atSpace
+            = wrapped && end > start + line.textStart() && Lines->Part(caret.line, end - 1, 1) == QLatin1String(" ");
         return {caret.line, atSpace ? end - 1 : end};
     }
     case Move::NextRow:
     case Move::PreviousRow:
     case Move::NextPage:
     case Move::PreviousPage: {
-        const int rows = move == Move::NextRow ? 1 : move == Move::PreviousRow ? -1
-                       : move == Move::NextPage ? RowsPerPage() : -RowsPerPage();
+        const int rows = move == Move::NextRow ? 1
+            : move == Move::PreviousRow        ? -1
+            : move == Move::NextPage           ? RowsPerPage()
+                                               : -RowsPerPage();
         if (!goalX)
             goalX = line.cursorToX(column);
         const qreal x = *goalX;
@@ -468,7 +471,8 @@ void TMemo::focusOutEvent(QFocusEvent* event)
 
 void TMemo::keyPressEvent(QKeyEvent* event)
 {
-    struct Key {
+    struct Key
+    {
         QKeySequence::StandardKey move;
         QKeySequence::StandardKey select;
         Move movement;
@@ -522,9 +526,7 @@ void TMemo::mouseMoveEvent(QMouseEvent* event)
 }
 
 // The press and the drag did the work.
-void TMemo::mouseReleaseEvent(QMouseEvent*)
-{
-}
+void TMemo::mouseReleaseEvent(QMouseEvent*) { }
 
 void TMemo::wheelEvent(QWheelEvent* event)
 {

@@ -59,21 +59,33 @@ protected:
 
 private:
     // A place in the text: a line and an offset in it.
-    struct Position {
+    struct Position
+    {
         int line = 0;
         int column = 0;
         auto operator<=>(const Position&) const = default;
     };
     // One row on screen: a line, a segment of it and one of the rows the
     // segment wraps into.
-    struct Row {
+    struct Row
+    {
         int line = 0;
         int segment = 0;
         int row = 0;
         auto operator<=>(const Row&) const = default;
     };
-    enum class Move { NextChar, PreviousChar, RowStart, RowEnd, NextRow, PreviousRow, NextPage, PreviousPage,
-                      TextStart, TextEnd };
+    enum class Move {
+        NextChar,
+        PreviousChar,
+        RowStart,
+        RowEnd,
+        NextRow,
+        PreviousRow,
+        NextPage,
+        PreviousPage,
+        TextStart,
+        TextEnd
+    };
 
     // An empty box still has one empty line, where the caret stands.
     int LineCount() const { return std::max(1, Lines->Count()); }

@@ -144,9 +144,9 @@ TStrings::Span TStrings::SpanOf(int index) const
     qsizetype start = mark.start;
     for (int line = mark.line; line < index; ++line)
         start = FindLf(start) + 1;
-    const qsizetype end = index + 1 == count                          ? size - 1
-                          : after != marks.end() && after->line == index + 1 ? after->start - 1
-                                                                     : FindLf(start);
+    const qsizetype end = index + 1 == count               ? size - 1
+        : after != marks.end() && after->line == index + 1 ? after->start - 1
+                                                           : FindLf(start);
     return {start, end - start};
 }
 

@@ -44,14 +44,16 @@ public:
 
 private:
     // Where a line starts and how long it is, in the bytes.
-    struct Span {
+    struct Span
+    {
         qsizetype start = 0;
         qsizetype length = 0;
     };
 
     // A line from which lines are found by their LFs: every LinesPerMark-th
     // line and each line that starts more than MarkBytes after the last mark.
-    struct Mark {
+    struct Mark
+    {
         int line = 0;
         qsizetype start = 0;
     };

@@ -36,7 +36,8 @@ void LeaveOffTaskbar(QWidget* window)
     const xcb_atom_t state = XcbAtom(connection, "_NET_WM_STATE");
     const xcb_atom_t skip = XcbAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     const auto id = xcb_window_t(window->winId());
-    if (state == xcb_atom_t(XCB_ATOM_NONE) || skip == xcb_atom_t(XCB_ATOM_NONE) || HoldsAtom(connection, id, state, skip))
+    if (state == xcb_atom_t(XCB_ATOM_NONE) || skip == xcb_atom_t(XCB_ATOM_NONE)
+        || HoldsAtom(connection, id, state, skip))
         return;
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
     xcb_flush(connection);
@@ -55,6 +56,6 @@ void SetWindowClass(QWidget* window, const QString& name)
     xcb_flush(connection);
 }
 #else
-void LeaveOffTaskbar(QWidget*) {}
-void SetWindowClass(QWidget*, const QString&) {}
+void LeaveOffTaskbar(QWidget*) { }
+void SetWindowClass(QWidget*, const QString&) { }
 #endif

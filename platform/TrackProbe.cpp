@@ -37,8 +37,8 @@ void Preroll(GstElement* pipeline, GstBus* bus)
     if (failed)
         throw EMCIDeviceError(EngineErrorText(nullptr));
     if (!message)
-        throw EMCIDeviceError(QStringLiteral("The track was not ready to play within %1 seconds")
-                                  .arg(CommandTimeout / GST_SECOND));
+        throw EMCIDeviceError(
+            QStringLiteral("The track was not ready to play within %1 seconds").arg(CommandTimeout / GST_SECOND));
 }
 
 // Whether the engine has a decoder for a stream, asked of its registry, so

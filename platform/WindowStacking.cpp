@@ -15,8 +15,8 @@ QList<WId> WindowsTopFirst()
     const xcb_atom_t stacking = XcbAtom(connection, "_NET_CLIENT_LIST_STACKING");
     if (stacking == xcb_atom_t(XCB_ATOM_NONE))
         return {};
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, XcbRoot(connection), stacking, XCB_ATOM_WINDOW, 0, 4096);
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(connection, 0, XcbRoot(connection), stacking, XCB_ATOM_WINDOW, 0, 4096);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     QList<WId> windows;
     if (reply && reply->format == 32) {

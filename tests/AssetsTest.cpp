@@ -104,8 +104,7 @@ QString describeJpeg(const QByteArray& data)
         const uchar marker = uchar(data[at + 1]);
         if (uchar(data[at]) != 0xFF)
             return QStringLiteral("broken marker at %1").arg(at);
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
-            && marker != 0xCC;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame)
             return QStringLiteral("JPEG SOF%1, %2 components, %3 x %4")
                 .arg(marker - 0xC0)
@@ -123,8 +122,8 @@ QString describeBitmap(const QByteArray& data)
         return QStringLiteral("not a bitmap file");
     const qint32 height = littleEndian32(data, 22);
     const qint64 pixelBytes = qint64(littleEndian32(data, 18)) * qAbs(height) * 4;
-    const bool complete = littleEndian32(data, 2) == data.size()
-        && littleEndian32(data, 10) + pixelBytes == data.size();
+    const bool complete
+        = littleEndian32(data, 2) == data.size() && littleEndian32(data, 10) + pixelBytes == data.size();
     return QStringLiteral("BMP header %1, %2 bpp, compression %3, %4 x %5 %6, %7")
         .arg(littleEndian32(data, 14))
         .arg(littleEndian16(data, 28))
@@ -179,8 +178,7 @@ QString describe(const QString& name, const QByteArray& data)
 
 int channelDistance(QRgb a, QRgb b)
 {
-    return std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
-                     qAbs(qBlue(a) - qBlue(b))});
+    return std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
 }
 
 // The largest distance of any pixel's channel from the colour.
@@ -220,8 +218,7 @@ void AssetsTest::storedFormat_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("format");
     for (const StoredAsset& asset : manifest)
-        QTest::newRow(asset.name) << QString(asset.name)
-                                  << expectedFormat(asset.name, asset.width, asset.height);
+        QTest::newRow(asset.name) << QString(asset.name) << expectedFormat(asset.name, asset.width, asset.height);
 }
 
 void AssetsTest::storedFormat()
@@ -257,12 +254,10 @@ void AssetsTest::gradientChangesOnlyDownwards()
     QCOMPARE(largestDistance(gradient.copy(0, 0, gradient.width(), 1), panelBlue), 0);
     for (int y = 0; y < gradient.height(); ++y) {
         const QImage row = gradient.copy(0, y, gradient.width(), 1);
-        QVERIFY2(largestDistance(row, row.pixel(0, 0)) == 0,
-                 qPrintable(QString("row %1 is not one colour").arg(y)));
+        QVERIFY2(largestDistance(row, row.pixel(0, 0)) == 0, qPrintable(QString("row %1 is not one colour").arg(y)));
     }
     const QRgb bottom = gradient.pixel(0, gradient.height() - 1);
-    QVERIFY2(qRed(bottom) > 180 && qGreen(bottom) > 200 && qBlue(bottom) < 100,
-             "the bottom row is not lime yellow");
+    QVERIFY2(qRed(bottom) > 180 && qGreen(bottom) > 200 && qBlue(bottom) < 100, "the bottom row is not lime yellow");
 }
 
 void AssetsTest::facePixels_data()
@@ -281,9 +276,7 @@ void AssetsTest::facePixels()
     const QByteArray data = resource(":/assets/" + name);
     QVERIFY(describeBitmap(data).endsWith("complete"));
     const qint32 offset = littleEndian32(data, 10);
-    const auto pixel = [&](qsizetype i) {
-        return qFromLittleEndian<quint32>(data.constData() + offset + 4 * i);
-    };
+    const auto pixel = [&](qsizetype i) { return qFromLittleEndian<quint32>(data.constData() + offset + 4 * i); };
     const qsizetype count = (data.size() - offset) / 4;
     QSet<quint32> others;
     for (qsizetype i = 0; i < count; ++i) {

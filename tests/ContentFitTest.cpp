@@ -96,8 +96,8 @@ void ContentFitTest::textEndsInsideItsBox()
     LoadTextFile(fixed.box, QString::fromLatin1(fixed.file));
     QVERIFY2(RecordedBoxes().isEmpty(), qPrintable(RecordedBoxes().join('\n')));
     QVERIFY(fixed.box->Lines->Count() > 0);
-    const QString overflow =
-        QStringLiteral("%1 rows of text in %2 px").arg(RowsOfText(fixed.box)).arg(fixed.box->viewport()->height());
+    const QString overflow
+        = QStringLiteral("%1 rows of text in %2 px").arg(RowsOfText(fixed.box)).arg(fixed.box->viewport()->height());
     QVERIFY2(fixed.box->WholeTextFits(), qPrintable(overflow));
     QVERIFY(fixed.box->verticalScrollBar()->maximum() == 0);
     fixed.form->close();

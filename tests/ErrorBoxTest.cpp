@@ -30,17 +30,27 @@ void ErrorBoxTest::fullStopFollowsTheLastCharacter_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "File not found" << "File not found.";
-    QTest::newRow("digit") << "I/O error 32" << "I/O error 32.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
-    QTest::newRow("closing parenthesis") << "Failed (twice)" << "Failed (twice)";
-    QTest::newRow("comma") << "Failed," << "Failed,";
-    QTest::newRow("space") << "Failed " << "Failed ";
-    QTest::newRow("hyphen, below the full stop") << "Failed -" << "Failed -";
-    QTest::newRow("slash, just above it") << "in/out/" << "in/out/.";
+    QTest::newRow("letter") << "File not found"
+                            << "File not found.";
+    QTest::newRow("digit") << "I/O error 32"
+                           << "I/O error 32.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("exclamation mark") << "Stop!"
+                                      << "Stop!";
+    QTest::newRow("closing parenthesis") << "Failed (twice)"
+                                         << "Failed (twice)";
+    QTest::newRow("comma") << "Failed,"
+                           << "Failed,";
+    QTest::newRow("space") << "Failed "
+                           << "Failed ";
+    QTest::newRow("hyphen, below the full stop") << "Failed -"
+                                                 << "Failed -";
+    QTest::newRow("slash, just above it") << "in/out/"
+                                          << "in/out/.";
     QTest::newRow("letter beyond ASCII") << QString::fromUtf8("Chyba \xc4\x8d") << QString::fromUtf8("Chyba \xc4\x8d.");
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void ErrorBoxTest::fullStopFollowsTheLastCharacter()
@@ -100,8 +110,12 @@ void ErrorBoxTest::stopBoxIsModalAndGivesTheFocusBack()
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
-        seen = {box->icon(), box->windowTitle(), box->text(), box->buttons(),
-                box->windowModality() == Qt::ApplicationModal, !QWidget::mouseGrabber()};
+        seen = {box->icon(),
+                box->windowTitle(),
+                box->text(),
+                box->buttons(),
+                box->windowModality() == Qt::ApplicationModal,
+                !QWidget::mouseGrabber()};
         // A click as the window system delivers it, which modality can block.
         QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
         box->button(QMessageBox::Ok)->click();
@@ -111,9 +125,8 @@ void ErrorBoxTest::stopBoxIsModalAndGivesTheFocusBack()
         const Watchdog watchdog("the error box was not answered");
         ShowErrorBox(EInOutError(2));
     }
-    SetMessageBoxRecorder([](const QString& caption, const QString& text) {
-        RecordedBoxes().append(caption + QLatin1Char('|') + text);
-    });
+    SetMessageBoxRecorder(
+        [](const QString& caption, const QString& text) { RecordedBoxes().append(caption + QLatin1Char('|') + text); });
 
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.caption, Application->Title());

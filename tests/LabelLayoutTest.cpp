@@ -58,24 +58,12 @@ struct DesignedLabel
 // The stored size of every label of the course and the lines it was designed
 // to wrap into.
 constexpr DesignedLabel designedLabels[] = {
-    {"UnSpeak1", "Label1", {787, 90}, 2},
-    {"UnSpeak1", "Label2", {609, 45}, 1},
-    {"UnSpeak1", "Label3", {807, 45}, 1},
-    {"UnWrite", "Label1", {637, 86}, 2},
-    {"UnWrite", "Label2", {673, 129}, 3},
-    {"UnSpeak2", "Label1", {790, 33}, 1},
-    {"UnSpeak2", "Label2", {599, 25}, 1},
-    {"UnSpeak2", "Label3", {150, 25}, 1},
-    {"UnSpeak2", "Label4", {155, 25}, 1},
-    {"UnSpeak2", "Label5", {803, 66}, 2},
-    {"UnSpeak2", "Label6", {567, 25}, 1},
-    {"UnUoE", "Label1", {190, 57}, 1},
-    {"UT1", "Label1", {14, 150}, 6},
-    {"UT2", "Label1", {19, 150}, 6},
-    {"UT3", "Label1", {19, 100}, 4},
-    {"UT3", "Label2", {19, 100}, 4},
-    {"UT6", "Label1", {19, 125}, 5},
-    {"UT5", "Label1", {19, 150}, 6},
+    {"UnSpeak1", "Label1", {787, 90}, 2}, {"UnSpeak1", "Label2", {609, 45}, 1}, {"UnSpeak1", "Label3", {807, 45}, 1},
+    {"UnWrite", "Label1", {637, 86}, 2},  {"UnWrite", "Label2", {673, 129}, 3}, {"UnSpeak2", "Label1", {790, 33}, 1},
+    {"UnSpeak2", "Label2", {599, 25}, 1}, {"UnSpeak2", "Label3", {150, 25}, 1}, {"UnSpeak2", "Label4", {155, 25}, 1},
+    {"UnSpeak2", "Label5", {803, 66}, 2}, {"UnSpeak2", "Label6", {567, 25}, 1}, {"UnUoE", "Label1", {190, 57}, 1},
+    {"UT1", "Label1", {14, 150}, 6},      {"UT2", "Label1", {19, 150}, 6},      {"UT3", "Label1", {19, 100}, 4},
+    {"UT3", "Label2", {19, 100}, 4},      {"UT6", "Label1", {19, 125}, 5},      {"UT5", "Label1", {19, 150}, 6},
     {"UT4", "Label1", {19, 125}, 5},
 };
 

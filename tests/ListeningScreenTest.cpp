@@ -128,11 +128,10 @@ void ListeningScreenTest::tabOrderStartsAtThePlayer()
 {
     QVERIFY(Activate(FormListen));
     QCOMPARE(QApplication::focusWidget(), FormListen->MediaPlayer1);
-    const QList<QWidget*> stops = {FormListen->BitBtn1, FormListen->BitBtn3, FormListen->Edit1,
-                                   FormListen->Edit2, FormListen->Edit3, FormListen->Edit4,
-                                   FormListen->Edit5, FormListen->Edit6, FormListen->Edit7,
-                                   FormListen->Edit8, FormListen->Edit9, FormListen->Edit10,
-                                   FormListen->BitBtn4, FormListen->MediaPlayer1};
+    const QList<QWidget*> stops
+        = {FormListen->BitBtn1, FormListen->BitBtn3, FormListen->Edit1,   FormListen->Edit2,       FormListen->Edit3,
+           FormListen->Edit4,   FormListen->Edit5,   FormListen->Edit6,   FormListen->Edit7,       FormListen->Edit8,
+           FormListen->Edit9,   FormListen->Edit10,  FormListen->BitBtn4, FormListen->MediaPlayer1};
     for (QWidget* stop : stops) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), stop);

@@ -25,8 +25,8 @@
 #include <malloc.h>
 
 #include <atomic>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -63,8 +63,7 @@ std::atomic<long long> peakBytes{0};
 void CountAllocation(const volatile void*, std::size_t size)
 {
     const long long live = liveBytes += static_cast<long long>(size);
-    for (long long peak = peakBytes; live > peak && !peakBytes.compare_exchange_weak(peak, live);) {
-    }
+    for (long long peak = peakBytes; live > peak && !peakBytes.compare_exchange_weak(peak, live);) { }
 }
 
 void CountRelease(const volatile void* memory)
@@ -75,12 +74,30 @@ void CountRelease(const volatile void* memory)
 
 } // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void* operator new(std::size_t size)
+{
+    return Allocate(size);
+}
+void* operator new[](std::size_t size)
+{
+    return Allocate(size);
+}
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 
 class LoadTextFileTest : public QObject
 {
@@ -156,8 +173,7 @@ void LoadTextFileTest::cleanupTestCase()
 std::unique_ptr<TMemo> LoadTextFileTest::MakeBox(const QString& charset)
 {
     auto box = std::make_unique<TMemo>(nullptr);
-    LayoutReader reader(QJsonObject{{"Font", QJsonObject{{"Charset", charset}}},
-                                    {"Lines", QJsonArray{"Memo1"}}},
+    LayoutReader reader(QJsonObject{{"Font", QJsonObject{{"Charset", charset}}}, {"Lines", QJsonArray{"Memo1"}}},
                         QStringLiteral("test box"));
     box->Load(reader, TFont{});
     return box;
@@ -193,16 +209,19 @@ void LoadTextFileTest::linesFollowTheLineRules_data()
     QTest::newRow("only line breaks") << QByteArray("\r\n\n") << QStringList{"", ""};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("Ctrl-Z after the last break") << QByteArray("a\nb\n\x1a") << QStringList{"a", "b"};
-    QTest::newRow("Ctrl-Z ends the text") << QByteArray("a\nb\x1a" "c\nd\n") << QStringList{"a", "b"};
-    QTest::newRow("Ctrl-Z first") << QByteArray("\x1a" "a\n") << QStringList{};
+    QTest::newRow("Ctrl-Z ends the text") << QByteArray("a\nb\x1a"
+                                                        "c\nd\n")
+                                          << QStringList{"a", "b"};
+    QTest::newRow("Ctrl-Z first") << QByteArray("\x1a"
+                                                "a\n")
+                                  << QStringList{};
     QTest::newRow("spaces and tabs kept") << QByteArray("  a\tb  \n\t\n") << QStringList{"  a\tb  ", "\t"};
     QTest::newRow("UTF-8 byte-order mark as three characters")
         << QByteArray("\xef\xbb\xbftext\n") << QStringList{QString::fromUtf8("\xc3\xaf\xc2\xbb\xc2\xbftext")};
     // Lines that run across the reader's buffer.
     const QByteArray longLine(300000, 'x');
-    QTest::newRow("CR LF across a buffer's end")
-        << QByteArray(256 * 1024 - 1, 'y') + "\r\n" + longLine
-        << QStringList{QString(256 * 1024 - 1, 'y'), QString::fromLatin1(longLine)};
+    QTest::newRow("CR LF across a buffer's end") << QByteArray(256 * 1024 - 1, 'y') + "\r\n"
+            + longLine << QStringList{QString(256 * 1024 - 1, 'y'), QString::fromLatin1(longLine)};
     QTest::newRow("lone CR far into a long line")
         << longLine + "\r" + longLine << QStringList{QString::fromLatin1(longLine + longLine)};
 }
@@ -335,17 +354,28 @@ void LoadTextFileTest::failuresShowTheirErrorBox_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("text");
-    QTest::newRow("missing file") << "texty\\UoE\\Task 9.txt" << "File not found.";
-    QTest::newRow("name differing in case only") << "texty\\UoE\\task 1.txt" << "File not found.";
-    QTest::newRow("missing folder") << "nowhere\\Task 1.txt" << "Invalid filename.";
-    QTest::newRow("folder differing in case only") << "texty\\uoe\\Task 1.txt" << "Invalid filename.";
-    QTest::newRow("a file where a folder should be") << "plain.txt\\Task 1.txt" << "Invalid filename.";
-    QTest::newRow("a folder") << "texty\\UoE" << "File access denied.";
-    QTest::newRow("a FIFO") << "texty\\pipe.txt" << "File access denied.";
-    QTest::newRow("a socket") << "texty\\socket.txt" << "File access denied.";
-    QTest::newRow("a device") << "/dev/null" << "File access denied.";
-    QTest::newRow("held with a write lock") << "texty\\locked.txt" << "I/O error 32.";
-    QTest::newRow("held with an exclusive lock") << "texty\\flocked.txt" << "I/O error 32.";
+    QTest::newRow("missing file") << "texty\\UoE\\Task 9.txt"
+                                  << "File not found.";
+    QTest::newRow("name differing in case only") << "texty\\UoE\\task 1.txt"
+                                                 << "File not found.";
+    QTest::newRow("missing folder") << "nowhere\\Task 1.txt"
+                                    << "Invalid filename.";
+    QTest::newRow("folder differing in case only") << "texty\\uoe\\Task 1.txt"
+                                                   << "Invalid filename.";
+    QTest::newRow("a file where a folder should be") << "plain.txt\\Task 1.txt"
+                                                     << "Invalid filename.";
+    QTest::newRow("a folder") << "texty\\UoE"
+                              << "File access denied.";
+    QTest::newRow("a FIFO") << "texty\\pipe.txt"
+                            << "File access denied.";
+    QTest::newRow("a socket") << "texty\\socket.txt"
+                              << "File access denied.";
+    QTest::newRow("a device") << "/dev/null"
+                              << "File access denied.";
+    QTest::newRow("held with a write lock") << "texty\\locked.txt"
+                                            << "I/O error 32.";
+    QTest::newRow("held with an exclusive lock") << "texty\\flocked.txt"
+                                                 << "I/O error 32.";
     QTest::newRow("name too long") << QString(300, 'n') << "I/O error 136.";
 }
 

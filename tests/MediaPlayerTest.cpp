@@ -29,8 +29,7 @@ const QJsonArray ListeningButtons{"btPlay", "btPause", "btPrev"};
 
 TMPBtnType ButtonNamed(const QString& name)
 {
-    static const QHash<QString, TMPBtnType> buttons{
-        {"Play", btPlay}, {"Pause", btPause}, {"Prev", btPrev}};
+    static const QHash<QString, TMPBtnType> buttons{{"Play", btPlay}, {"Pause", btPause}, {"Prev", btPrev}};
     return buttons.value(name);
 }
 
@@ -358,8 +357,7 @@ void MediaPlayerTest::spaceRunsTheMarkedButtonOnlyIfEnabledButtonsListsIt_data()
 {
     QTest::addColumn<QJsonArray>("enabledButtons");
     QTest::addColumn<QStringList>("boxes");
-    QTest::newRow("Play listed") << ListeningButtons
-                                 << QStringList{Application->Title() + "|No MCI device open."};
+    QTest::newRow("Play listed") << ListeningButtons << QStringList{Application->Title() + "|No MCI device open."};
     QTest::newRow("Play not listed") << QJsonArray{"btPause", "btPrev"} << QStringList{};
 }
 
@@ -498,8 +496,7 @@ void MediaPlayerTest::visibleButtonsLieInTheirFixedOrder_data()
                                       << QRect(56, 0, 29, 41);
     QTest::newRow("named out of order") << QJsonArray{"btPrev", "btPlay"} << QRect(0, 0, 29, 41) << QRect()
                                         << QRect(28, 0, 29, 41);
-    QTest::newRow("all nine") << QJsonArray{} << QRect(0, 0, 29, 41) << QRect(28, 0, 29, 41)
-                              << QRect(112, 0, 29, 41);
+    QTest::newRow("all nine") << QJsonArray{} << QRect(0, 0, 29, 41) << QRect(28, 0, 29, 41) << QRect(112, 0, 29, 41);
 }
 
 void MediaPlayerTest::visibleButtonsLieInTheirFixedOrder()
@@ -508,8 +505,8 @@ void MediaPlayerTest::visibleButtonsLieInTheirFixedOrder()
     QFETCH(QRect, play);
     QFETCH(QRect, pause);
     QFETCH(QRect, prev);
-    const QJsonObject settings = visibleButtons.isEmpty() ? QJsonObject{}
-                                                          : QJsonObject{{"VisibleButtons", visibleButtons}};
+    const QJsonObject settings
+        = visibleButtons.isEmpty() ? QJsonObject{} : QJsonObject{{"VisibleButtons", visibleButtons}};
     Player fixture(settings);
     QCOMPARE(fixture.player->ButtonRect(btPlay), play);
     QCOMPARE(fixture.player->ButtonRect(btPause), pause);

@@ -46,9 +46,8 @@ void NoContentTest::initTestCase()
         startUpBoxes.append(Application->Forms().back()->UnitName() + QStringLiteral(": ") + text);
     });
     CreateScreens();
-    SetMessageBoxRecorder([](const QString& caption, const QString& text) {
-        RecordedBoxes().append(caption + QLatin1Char('|') + text);
-    });
+    SetMessageBoxRecorder(
+        [](const QString& caption, const QString& text) { RecordedBoxes().append(caption + QLatin1Char('|') + text); });
     QCOMPARE(Application->Forms().size(), std::size_t(24));
 }
 
@@ -57,9 +56,9 @@ void NoContentTest::eachLoadingScreenReportsOnceInCreationOrder()
     // The listening screen reports its audio track as well; that box is its own.
     QStringList boxes = startUpBoxes;
     boxes.removeIf([](const QString& box) { return box.startsWith(QLatin1String("UnListen:")); });
-    const QStringList loadingScreens = {"UnitR11", "UnitR12", "UnitR13", "UnitR21", "UnitR22",
-                                        "UnitR23", "UnResults", "UnUoE", "UT1", "UT2", "UT3",
-                                        "UT6", "UT5", "UT4", "UnKeyWords"};
+    const QStringList loadingScreens
+        = {"UnitR11", "UnitR12", "UnitR13", "UnitR21", "UnitR22", "UnitR23", "UnResults", "UnUoE",
+           "UT1",     "UT2",     "UT3",     "UT6",     "UT5",     "UT4",     "UnKeyWords"};
     QStringList expected;
     for (const QString& unit : loadingScreens)
         expected.append(unit + QStringLiteral(": Invalid filename."));
@@ -91,8 +90,8 @@ void NoContentTest::titleScreenAndMenuWork()
 
 void NoContentTest::taskScreensWorkAndReportEachResultsClick()
 {
-    const QList<TBitBtn*> taskButtons = {FormUoE->BitBtn1, FormUoE->BitBtn2, FormUoE->BitBtn3,
-                                         FormUoE->BitBtn4, FormUoE->BitBtn5, FormUoE->BitBtn6};
+    const QList<TBitBtn*> taskButtons
+        = {FormUoE->BitBtn1, FormUoE->BitBtn2, FormUoE->BitBtn3, FormUoE->BitBtn4, FormUoE->BitBtn5, FormUoE->BitBtn6};
     const QList<TForm*> screens = {FT1, FT2, FT3, FT4, FT5, FT6};
     for (qsizetype i = 0; i < screens.size(); ++i) {
         FormUoE->Show();

@@ -18,8 +18,10 @@ void NoDisplayTest::withoutADisplayTheProgramSaysSoAndEnds_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("display");
-    QTest::newRow("nothing set") << "" << "";
-    QTest::newRow("an X display that is not there") << "xcb" << ":71";
+    QTest::newRow("nothing set") << ""
+                                 << "";
+    QTest::newRow("an X display that is not there") << "xcb"
+                                                    << ":71";
 }
 
 void NoDisplayTest::withoutADisplayTheProgramSaysSoAndEnds()

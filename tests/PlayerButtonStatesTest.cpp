@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::array<const char*, MPButtonCount> Names = {"Play",  "Pause", "Stop",   "Next", "Prev",
-                                                          "Step",  "Back",  "Record", "Eject"};
+constexpr std::array<const char*, MPButtonCount> Names
+    = {"Play", "Pause", "Stop", "Next", "Prev", "Step", "Back", "Record", "Eject"};
 
 QString Enabled(const PlayerButtonStates& states)
 {
@@ -33,9 +33,9 @@ void Apply(PlayerButtonStates& states, const QString& step)
         states.Closed();
     } else if (step.startsWith(QLatin1String("notified "))) {
         const QString mode = step.mid(9);
-        states.Notified(mode == QLatin1String("stopped") ? mpStopped
-                        : mode == QLatin1String("playing") ? mpPlaying
-                                                           : mpPaused);
+        states.Notified(mode == QLatin1String("stopped")       ? mpStopped
+                            : mode == QLatin1String("playing") ? mpPlaying
+                                                               : mpPaused);
     } else {
         const auto name = std::find_if(Names.begin(), Names.end(),
                                        [&step](const char* known) { return step == QLatin1String(known); });
@@ -69,28 +69,50 @@ void PlayerButtonStatesTest::stepsGiveTheEnabledButtons_data()
     const QStringList resumed{"open", "Play", "Pause", "Pause"};
     const QStringList ended{"open", "Play", "notified stopped"};
 
-    QTest::newRow("not open, open") << closed << "open" << "Play Next Prev";
-    QTest::newRow("not open, open without sound") << closed << "open without sound" << "Next Prev";
-    QTest::newRow("stopped, Play") << stopped << "Play" << "Pause Stop Next Prev";
-    QTest::newRow("stopped, Pause") << stopped << "Pause" << "Play Next Prev";
-    QTest::newRow("stopped, Prev") << stopped << "Prev" << "Play Next Prev";
-    QTest::newRow("playing, Pause") << playing << "Pause" << "Play Pause Stop Next Prev";
-    QTest::newRow("playing, Stop") << playing << "Stop" << "Play Next Prev";
-    QTest::newRow("playing, Next") << playing << "Next" << "Play Next Prev";
-    QTest::newRow("playing, Prev") << playing << "Prev" << "Play Next Prev";
-    QTest::newRow("playing, a button without a command") << playing << "Record" << "Pause Stop Next Prev";
-    QTest::newRow("playing, notified stopped") << playing << "notified stopped" << "Play Next Prev";
-    QTest::newRow("playing, notified playing") << playing << "notified playing" << "Pause Stop Next Prev";
-    QTest::newRow("paused, Pause that resumes") << paused << "Pause" << "Play Pause Stop Next Prev";
-    QTest::newRow("paused, Play") << paused << "Play" << "Pause Stop Next Prev";
-    QTest::newRow("paused, notified paused") << paused << "notified paused" << "Play Pause Stop Next Prev";
-    QTest::newRow("resumed, notified playing") << resumed << "notified playing" << "Play Pause Stop Next Prev";
-    QTest::newRow("ended, Play") << ended << "Play" << "Pause Stop Next Prev";
-    QTest::newRow("without sound, Pause") << silent << "Pause" << "Next Prev";
-    QTest::newRow("without sound, Play by the keyboard") << silent << "Play" << "Pause Stop Next Prev";
-    QTest::newRow("without sound, notified stopped") << silent << "notified stopped" << "Next Prev";
-    QTest::newRow("playing, close") << playing << "close" << "";
-    QTest::newRow("closed after a play, open") << QStringList{"open", "Play", "close"} << "open" << "Play Next Prev";
+    QTest::newRow("not open, open") << closed << "open"
+                                    << "Play Next Prev";
+    QTest::newRow("not open, open without sound") << closed << "open without sound"
+                                                  << "Next Prev";
+    QTest::newRow("stopped, Play") << stopped << "Play"
+                                   << "Pause Stop Next Prev";
+    QTest::newRow("stopped, Pause") << stopped << "Pause"
+                                    << "Play Next Prev";
+    QTest::newRow("stopped, Prev") << stopped << "Prev"
+                                   << "Play Next Prev";
+    QTest::newRow("playing, Pause") << playing << "Pause"
+                                    << "Play Pause Stop Next Prev";
+    QTest::newRow("playing, Stop") << playing << "Stop"
+                                   << "Play Next Prev";
+    QTest::newRow("playing, Next") << playing << "Next"
+                                   << "Play Next Prev";
+    QTest::newRow("playing, Prev") << playing << "Prev"
+                                   << "Play Next Prev";
+    QTest::newRow("playing, a button without a command") << playing << "Record"
+                                                         << "Pause Stop Next Prev";
+    QTest::newRow("playing, notified stopped") << playing << "notified stopped"
+                                               << "Play Next Prev";
+    QTest::newRow("playing, notified playing") << playing << "notified playing"
+                                               << "Pause Stop Next Prev";
+    QTest::newRow("paused, Pause that resumes") << paused << "Pause"
+                                                << "Play Pause Stop Next Prev";
+    QTest::newRow("paused, Play") << paused << "Play"
+                                  << "Pause Stop Next Prev";
+    QTest::newRow("paused, notified paused") << paused << "notified paused"
+                                             << "Play Pause Stop Next Prev";
+    QTest::newRow("resumed, notified playing") << resumed << "notified playing"
+                                               << "Play Pause Stop Next Prev";
+    QTest::newRow("ended, Play") << ended << "Play"
+                                 << "Pause Stop Next Prev";
+    QTest::newRow("without sound, Pause") << silent << "Pause"
+                                          << "Next Prev";
+    QTest::newRow("without sound, Play by the keyboard") << silent << "Play"
+                                                         << "Pause Stop Next Prev";
+    QTest::newRow("without sound, notified stopped") << silent << "notified stopped"
+                                                     << "Next Prev";
+    QTest::newRow("playing, close") << playing << "close"
+                                    << "";
+    QTest::newRow("closed after a play, open") << QStringList{"open", "Play", "close"} << "open"
+                                               << "Play Next Prev";
 }
 
 void PlayerButtonStatesTest::stepsGiveTheEnabledButtons()

@@ -71,8 +71,8 @@ void ReadingScreensTest::initTestCase()
         {"Legislative branch", FormR13, FormR13->Memo1, "texty/Legislative branch.txt", FormRead1->BitBtn3, true},
         {"USA - History and Now", FormR21, FormR21->Memo1, "texty/Fakta.txt", FormRead2->BitBtn1, true},
         {"Political Parties", Form2, Form2->Memo1, "texty/Political Parties in USA.txt", FormRead2->BitBtn2, false},
-        {"Checks and Balances", FormR23, FormR23->Memo1, "texty/System of checks and balances.txt",
-         FormRead2->BitBtn3, false},
+        {"Checks and Balances", FormR23, FormR23->Memo1, "texty/System of checks and balances.txt", FormRead2->BitBtn3,
+         false},
     };
 }
 

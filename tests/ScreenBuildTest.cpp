@@ -69,8 +69,9 @@ void ScreenBuildTest::withoutFontsEveryScreenKeepsItsDesignedSize()
     for (const auto& form : Application->Forms()) {
         const QJsonObject layout = StoredLayout(form->UnitName());
         if (layout[QLatin1String("AutoSize")].toBool())
-            QCOMPARE(form->size(), QSize(layout[QLatin1String("ClientWidth")].toInt(),
-                                         layout[QLatin1String("ClientHeight")].toInt()));
+            QCOMPARE(
+                form->size(),
+                QSize(layout[QLatin1String("ClientWidth")].toInt(), layout[QLatin1String("ClientHeight")].toInt()));
     }
 }
 

@@ -61,13 +61,20 @@ void ScreenSetTest::titleFromFileName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain name") << "Capitol" << "Capitol";
-    QTest::newRow("folder stripped") << "/usr/local/bin/Capitol" << "Capitol";
-    QTest::newRow("cut at the first full stop") << "COURSE.V2.EXE" << "Course";
-    QTest::newRow("first letter kept as it is") << "capitol" << "capitol";
-    QTest::newRow("letters after the first lowered") << "/opt/MyCOURSE" << "Mycourse";
-    QTest::newRow("dot in a folder name") << "/opt/v1.2/Course" << "Course";
-    QTest::newRow("name starting with a full stop") << "./.hidden" << "";
+    QTest::newRow("plain name") << "Capitol"
+                                << "Capitol";
+    QTest::newRow("folder stripped") << "/usr/local/bin/Capitol"
+                                     << "Capitol";
+    QTest::newRow("cut at the first full stop") << "COURSE.V2.EXE"
+                                                << "Course";
+    QTest::newRow("first letter kept as it is") << "capitol"
+                                                << "capitol";
+    QTest::newRow("letters after the first lowered") << "/opt/MyCOURSE"
+                                                     << "Mycourse";
+    QTest::newRow("dot in a folder name") << "/opt/v1.2/Course"
+                                          << "Course";
+    QTest::newRow("name starting with a full stop") << "./.hidden"
+                                                    << "";
 }
 
 void ScreenSetTest::titleFromFileName()
@@ -140,8 +147,7 @@ void ScreenSetTest::menuButtonShowsOneMenuInFront()
     QVERIFY(QTest::qWaitForWindowActive(FormMenu));
     QCOMPARE(FormMenu->pos(), QPoint(250, 160));
     const auto& forms = Application->Forms();
-    QCOMPARE(std::count_if(forms.begin(), forms.end(),
-                           [](const auto& form) { return form->UnitName() == "UnMenu"; }),
+    QCOMPARE(std::count_if(forms.begin(), forms.end(), [](const auto& form) { return form->UnitName() == "UnMenu"; }),
              1);
 }
 

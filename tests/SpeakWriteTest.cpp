@@ -118,8 +118,8 @@ bool DarkColumn(const QImage& page, int x, int top, int bottom)
 // A box drawn with the two given horizontal rules as its top and bottom edges.
 bool IsBox(const QImage& page, const Rule& top, const Rule& bottom)
 {
-    return std::abs(top.left - bottom.left) <= 2 && std::abs(top.right - bottom.right) <= 2 &&
-           DarkColumn(page, top.left, top.bottom, bottom.top) && DarkColumn(page, top.right, top.bottom, bottom.top);
+    return std::abs(top.left - bottom.left) <= 2 && std::abs(top.right - bottom.right) <= 2
+        && DarkColumn(page, top.left, top.bottom, bottom.top) && DarkColumn(page, top.right, top.bottom, bottom.top);
 }
 
 // Clicks a button whose handler opens a modal dialog, and answers the dialog.
@@ -177,8 +177,9 @@ void SpeakWriteTest::talkTopicBreaksIntoTwoLines()
         QVERIFY(alone);
         QCOMPARE(alone->height(), 45);
         const int top = int(i) * 45;
-        QVERIFY2(Pixels(label, QRect(0, top, alone->width(), 45)) == Pixels(alone.get(), alone->rect()),
-                 qPrintable(QStringLiteral("line %1 does not show \"%2\" from the left edge").arg(i + 1).arg(lines[i])));
+        QVERIFY2(
+            Pixels(label, QRect(0, top, alone->width(), 45)) == Pixels(alone.get(), alone->rect()),
+            qPrintable(QStringLiteral("line %1 does not show \"%2\" from the left edge").arg(i + 1).arg(lines[i])));
     }
     FormSpeak1->close();
 }
@@ -234,8 +235,9 @@ void SpeakWriteTest::printingTheSheetMakesOnePage()
     QCOMPARE(titles.first().mid(6).trimmed(), Application->Title() + QStringLiteral(" – layout sheet"));
 
     QProcess rasteriser;
-    rasteriser.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                                  pdf, workingFolder.filePath(QStringLiteral("page"))});
+    rasteriser.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf,
+                      workingFolder.filePath(QStringLiteral("page"))});
     QVERIFY(rasteriser.waitForFinished());
     QCOMPARE(rasteriser.exitCode(), 0);
     const QStringList pages = QDir(workingFolder.path()).entryList({QStringLiteral("page*.png")});
@@ -278,11 +280,16 @@ void SpeakWriteTest::printingFailuresAreExplained_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no such picture") << ":/assets/no-such-sheet.svg" << "unprinted.pdf"
-                                     << "Printing failed: :/assets/no-such-sheet.svg is not a picture that can be printed";
-    QTest::newRow("a JPEG is no drawing") << ":/assets/layout-sheet.jpg" << "unprinted.pdf"
-                                          << "Printing failed: :/assets/layout-sheet.jpg is not a picture that can be printed";
-    QTest::newRow("folder missing") << ":/assets/layout-sheet.svg" << "no-such-folder/unprinted.pdf"
+    QTest::newRow("no such picture")
+        << ":/assets/no-such-sheet.svg"
+        << "unprinted.pdf"
+        << "Printing failed: :/assets/no-such-sheet.svg is not a picture that can be printed";
+    QTest::newRow("a JPEG is no drawing")
+        << ":/assets/layout-sheet.jpg"
+        << "unprinted.pdf"
+        << "Printing failed: :/assets/layout-sheet.jpg is not a picture that can be printed";
+    QTest::newRow("folder missing") << ":/assets/layout-sheet.svg"
+                                    << "no-such-folder/unprinted.pdf"
                                     << "Printing failed: %1/no-such-folder/unprinted.pdf could not be written";
 }
 

@@ -36,11 +36,16 @@ struct TaskScreen
     QString keyFile;
 };
 
-template <class Screen>
-TaskScreen Describe(Screen* screen, int answerCount, const char* sheetFile, const char* keyFile)
+template <class Screen> TaskScreen Describe(Screen* screen, int answerCount, const char* sheetFile, const char* keyFile)
 {
-    TaskScreen task{screen, screen->Memo1, screen->Memo2, screen->BitBtn1, screen->BitBtn2, {},
-                    QString::fromLatin1(sheetFile), QString::fromLatin1(keyFile)};
+    TaskScreen task{screen,
+                    screen->Memo1,
+                    screen->Memo2,
+                    screen->BitBtn1,
+                    screen->BitBtn2,
+                    {},
+                    QString::fromLatin1(sheetFile),
+                    QString::fromLatin1(keyFile)};
     for (int i = 1; i <= answerCount; ++i)
         task.answers.append(screen->template findChild<TEdit*>(QStringLiteral("Edit%1").arg(i)));
     return task;
@@ -137,8 +142,8 @@ void TaskScreenTest::theoryIsReadAtStartUp()
 
 void TaskScreenTest::theoryButtonsShowTheTaskScreens()
 {
-    TBitBtn* const buttons[] = {FormUoE->BitBtn1, FormUoE->BitBtn2, FormUoE->BitBtn3,
-                                FormUoE->BitBtn4, FormUoE->BitBtn5, FormUoE->BitBtn6};
+    TBitBtn* const buttons[]
+        = {FormUoE->BitBtn1, FormUoE->BitBtn2, FormUoE->BitBtn3, FormUoE->BitBtn4, FormUoE->BitBtn5, FormUoE->BitBtn6};
     for (int i = 0; i < tasks.size(); ++i) {
         Activate(FormUoE);
         QTest::mouseClick(buttons[i], Qt::LeftButton);
@@ -156,8 +161,8 @@ void TaskScreenTest::tabRunsThroughTheTaskButtons()
     FormUoE->BitBtn3->clearFocus();
     QVERIFY(Activate(FormUoE));
     QCOMPARE(QApplication::focusWidget(), FormUoE->BitBtn1);
-    const QList<QWidget*> cycle = {FormUoE->BitBtn2, FormUoE->BitBtn3, FormUoE->BitBtn4,
-                                   FormUoE->BitBtn5, FormUoE->BitBtn6, FormUoE->BitBtn1};
+    const QList<QWidget*> cycle
+        = {FormUoE->BitBtn2, FormUoE->BitBtn3, FormUoE->BitBtn4, FormUoE->BitBtn5, FormUoE->BitBtn6, FormUoE->BitBtn1};
     for (QWidget* next : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

@@ -116,8 +116,7 @@ int RunCourseTest(int argc, char** argv, QObject* test)
     MediaDevice::SetAudioSink(QStringLiteral("fakesink"));
     TForm::RequireDesignedSize(true);
     Application->OnException = ShowErrorBox;
-    SetMessageBoxRecorder([](const QString& caption, const QString& text) {
-        RecordedBoxes().append(caption + QLatin1Char('|') + text);
-    });
+    SetMessageBoxRecorder(
+        [](const QString& caption, const QString& text) { RecordedBoxes().append(caption + QLatin1Char('|') + text); });
     return QTest::qExec(test, argc, argv);
 }

@@ -55,9 +55,9 @@ private:
 // error box replaced by the recorder, then runs the test object.
 int RunCourseTest(int argc, char** argv, QObject* test);
 
-#define CAPITOL_TEST_MAIN(TestClass)                                                               \
-    int main(int argc, char** argv)                                                                \
-    {                                                                                              \
-        TestClass test;                                                                            \
-        return RunCourseTest(argc, argv, &test);                                                   \
+#define CAPITOL_TEST_MAIN(TestClass)             \
+    int main(int argc, char** argv)              \
+    {                                            \
+        TestClass test;                          \
+        return RunCourseTest(argc, argv, &test); \
     }

@@ -66,7 +66,8 @@ private slots:
 
 void TextBoxTest::linesFollowTheirChanges()
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<void(TStrings&)> change;
         QStringList expected;
@@ -74,10 +75,24 @@ void TextBoxTest::linesFollowTheirChanges()
     const Case cases[] = {
         {"designed", [](TStrings&) {}, {"Memo1"}},
         {"cleared", [](TStrings& lines) { lines.Clear(); }, {}},
-        {"added", [](TStrings& lines) { lines.Add("a"); lines.Add(""); }, {"Memo1", "a", ""}},
-        {"added many", [](TStrings& lines) { lines.AddStrings({"b", "c"}); }, {"Memo1", "b", "c"}},
+        {"added",
+         [](TStrings& lines) {
+             lines.Add("a");
+             lines.Add("");
+         },
+         {"Memo1", "a", ""}},
+        {"added many",
+         [](TStrings& lines) {
+             lines.AddStrings({"b", "c"});
+         },
+         {"Memo1", "b", "c"}},
         {"added none", [](TStrings& lines) { lines.AddStrings({}); }, {"Memo1"}},
-        {"refilled", [](TStrings& lines) { lines.Clear(); lines.AddStrings({"x", "", "y"}); }, {"x", "", "y"}},
+        {"refilled",
+         [](TStrings& lines) {
+             lines.Clear();
+             lines.AddStrings({"x", "", "y"});
+         },
+         {"x", "", "y"}},
     };
     for (const Case& test : cases) {
         auto box = MakeBox("ssNone", QSize(300, 100));
@@ -155,8 +170,8 @@ void TextBoxTest::leftAndRightCrossLineEnds()
         Qt::Key key;
         int line, column;
     } steps[] = {
-        {Qt::Key_Right, 1, 0}, {Qt::Key_Left, 0, 2}, {Qt::Key_Left, 0, 1}, {Qt::Key_Left, 0, 0},
-        {Qt::Key_Left, 0, 0},  {Qt::Key_End, 0, 2},  {Qt::Key_Right, 1, 0}, {Qt::Key_Right, 1, 1},
+        {Qt::Key_Right, 1, 0}, {Qt::Key_Left, 0, 2},  {Qt::Key_Left, 0, 1},  {Qt::Key_Left, 0, 0},
+        {Qt::Key_Left, 0, 0},  {Qt::Key_End, 0, 2},   {Qt::Key_Right, 1, 0}, {Qt::Key_Right, 1, 1},
         {Qt::Key_Right, 1, 2}, {Qt::Key_Right, 1, 2},
     };
     for (const auto& step : steps) {

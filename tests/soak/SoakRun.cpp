@@ -142,11 +142,7 @@ public:
 
 private:
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
-    template <class T>
-    T Pick(const QList<T>& list)
-    {
-        return list.at(Pick(int(list.size())));
-    }
+    template <class T> T Pick(const QList<T>& list) { return list.at(Pick(int(list.size()))); }
 
     TForm* ShownScreen()
     {
@@ -181,9 +177,9 @@ private:
 
     void PressKey()
     {
-        static const Qt::Key keys[] = {Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
-                                       Qt::Key_Left,     Qt::Key_Right,   Qt::Key_Up,    Qt::Key_Down,
-                                       Qt::Key_PageDown, Qt::Key_PageUp,  Qt::Key_Home,  Qt::Key_End};
+        static const Qt::Key keys[]
+            = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,    Qt::Key_Return, Qt::Key_Left, Qt::Key_Right,
+               Qt::Key_Up,  Qt::Key_Down,    Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
         const Qt::Key key = keys[Pick(int(std::size(keys)))];
         QTest::keyClick(Target(), key, Pick(4) == 0 ? Qt::ControlModifier : Qt::NoModifier);
     }
@@ -233,8 +229,8 @@ int main(int argc, char* argv[])
     const int cycles = arguments.at(1).toInt();
     const bool checkMemory = arguments.contains(QStringLiteral("--check-memory"));
     const qsizetype seedAt = arguments.indexOf(QStringLiteral("--seed"));
-    const unsigned seed = seedAt >= 0 && seedAt + 1 < arguments.size() ? arguments.at(seedAt + 1).toUInt()
-                                                                       : std::random_device()();
+    const unsigned seed
+        = seedAt >= 0 && seedAt + 1 < arguments.size() ? arguments.at(seedAt + 1).toUInt() : std::random_device()();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -50,8 +50,7 @@ void exitOnJpegError(j_common_ptr info)
 // so that a plain or row-wise plain picture decodes to exactly its colours.
 // Only plain C objects live in this function, so leaving it by longjmp
 // skips no destructor.
-bool compressJpeg(const QImage* rgb, int quality, unsigned char** buffer, unsigned long* size,
-                  JpegErrors* errors)
+bool compressJpeg(const QImage* rgb, int quality, unsigned char** buffer, unsigned long* size, JpegErrors* errors)
 {
     jpeg_compress_struct info;
     info.err = jpeg_std_error(&errors->base);
@@ -86,9 +85,8 @@ bool compressJpeg(const QImage* rgb, int quality, unsigned char** buffer, unsign
 void writeInfoHeader(QDataStream& out, int width, int height, int bitCount, quint32 imageSize)
 {
     const qint32 pixelsPerMetre = 3780;
-    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(bitCount)
-        << quint32(0) << imageSize << pixelsPerMetre << pixelsPerMetre
-        << quint32(0) << quint32(0);
+    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(bitCount) << quint32(0) << imageSize
+        << pixelsPerMetre << pixelsPerMetre << quint32(0) << quint32(0);
 }
 
 void writeBitmapRows(QDataStream& out, const QImage& image)
@@ -96,8 +94,7 @@ void writeBitmapRows(QDataStream& out, const QImage& image)
     for (int y = image.height() - 1; y >= 0; --y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            out << quint8(qBlue(pixel)) << quint8(qGreen(pixel)) << quint8(qRed(pixel))
-                << quint8(255);
+            out << quint8(qBlue(pixel)) << quint8(qGreen(pixel)) << quint8(qRed(pixel)) << quint8(255);
         }
     }
 }
@@ -148,8 +145,8 @@ void writeBitmap32(const QImage& image, const QString& fileName)
 
 void writeIcon16(const QImage& indexed, const QString& fileName)
 {
-    if (indexed.format() != QImage::Format_Indexed8 || indexed.colorCount() != 16
-        || indexed.width() != 32 || indexed.height() != 32)
+    if (indexed.format() != QImage::Format_Indexed8 || indexed.colorCount() != 16 || indexed.width() != 32
+        || indexed.height() != 32)
         fail(fileName, QStringLiteral("an icon needs a 32 x 32 picture of 16 colours"));
     const int side = 32;
     const quint32 colourBytes = side * side / 2;
@@ -161,14 +158,13 @@ void writeIcon16(const QImage& indexed, const QString& fileName)
         out.setByteOrder(QDataStream::LittleEndian);
         // ICONDIR, then its one entry.
         out << quint16(0) << quint16(1) << quint16(1);
-        out << quint8(side) << quint8(side) << quint8(16) << quint8(0) << quint16(1)
-            << quint16(4) << imageBytes << imageOffset;
+        out << quint8(side) << quint8(side) << quint8(16) << quint8(0) << quint16(1) << quint16(4) << imageBytes
+            << imageOffset;
         // The image: header (twice the height, for colours and mask), colour
         // table, colours, and an all-clear mask, so every pixel is opaque.
         writeInfoHeader(out, side, 2 * side, 4, colourBytes + maskBytes);
         for (const QRgb colour : indexed.colorTable())
-            out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour))
-                << quint8(0);
+            out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
         writeIconColours(out, indexed);
         for (quint32 i = 0; i < maskBytes; ++i)
             out << quint8(0);

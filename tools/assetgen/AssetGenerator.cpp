@@ -37,8 +37,7 @@ LetteredAsset letteredAsset(const QJsonValue& value)
 {
     const QJsonObject entry = value.toObject();
     const QJsonArray size = entry.value(QLatin1String("size")).toArray();
-    LetteredAsset asset{entry.value(QLatin1String("file")).toString(),
-                        QSize(size.at(0).toInt(), size.at(1).toInt()),
+    LetteredAsset asset{entry.value(QLatin1String("file")).toString(), QSize(size.at(0).toInt(), size.at(1).toInt()),
                         entry.value(QLatin1String("text")).toString(), entry};
     if (asset.file.isEmpty() || asset.file.contains(QLatin1Char('/')))
         failEntry(QStringLiteral("an entry has no plain \"file\" name"));
@@ -109,8 +108,8 @@ void AssetGenerator::writePlainPictures()
     writeJpeg(Pictures::plainField(QSize(1200, 650)), QStringLiteral("background.jpg"), exactQuality);
     writeJpeg(Pictures::plainField(QSize(1240, 200)), QStringLiteral("footer.jpg"), exactQuality);
     writeJpeg(Pictures::skyGradient(QSize(1240, 600)), QStringLiteral("title-gradient.jpg"), exactQuality);
-    writeJpeg(Pictures::numberColumn(QSize(52, 340), answerFieldMiddles()),
-              QStringLiteral("listening-numbers.jpg"), pictureQuality);
+    writeJpeg(Pictures::numberColumn(QSize(52, 340), answerFieldMiddles()), QStringLiteral("listening-numbers.jpg"),
+              pictureQuality);
 }
 
 void AssetGenerator::writeTitlePictures(const QJsonObject& lettering)
@@ -170,7 +169,6 @@ QJsonObject AssetGenerator::readLettering() const
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (!document.isObject())
-        failEntry(error.error != QJsonParseError::NoError ? error.errorString()
-                                                          : QStringLiteral("not a JSON object"));
+        failEntry(error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a JSON object"));
     return document.object();
 }

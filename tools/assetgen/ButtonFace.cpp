@@ -95,8 +95,7 @@ QImage paint(QSize size, const QString& text, Style style)
 {
     QImage face(size, QImage::Format_RGB32);
     paintBar(face, style);
-    paintLettering(face, text, style == Style::Blue ? CourseColors::blueFaceInk
-                                                    : CourseColors::tealFaceInk);
+    paintLettering(face, text, style == Style::Blue ? CourseColors::blueFaceInk : CourseColors::tealFaceInk);
     makeColourKeyUnique(face);
     return face;
 }

@@ -27,20 +27,20 @@ void paintDome(QPainter& painter)
     const QColor white(255, 255, 255);
     painter.setPen(Qt::NoPen);
     painter.setBrush(white);
-    painter.drawRect(QRectF(15, 3, 2, 4));                    // mast
-    painter.drawRect(QRectF(14, 6.5, 4, 2.5));                // lantern
+    painter.drawRect(QRectF(15, 3, 2, 4));     // mast
+    painter.drawRect(QRectF(14, 6.5, 4, 2.5)); // lantern
     QPainterPath dome;
     dome.moveTo(8.5, 16);
     dome.arcTo(QRectF(8.5, 8.5, 15, 15), 180, -180);
     dome.closeSubpath();
     painter.drawPath(dome);
-    painter.drawRect(QRectF(7.5, 16, 17, 2));                 // drum cornice
-    painter.drawRect(QRectF(4, 19, 24, 2));                   // pediment of the wings
-    painter.drawRect(QRectF(3, 25, 26, 2));                   // steps
+    painter.drawRect(QRectF(7.5, 16, 17, 2)); // drum cornice
+    painter.drawRect(QRectF(4, 19, 24, 2));   // pediment of the wings
+    painter.drawRect(QRectF(3, 25, 26, 2));   // steps
     painter.setBrush(CourseColors::navy);
-    painter.drawRect(QRectF(4, 21, 24, 4));                   // the portico's shade
+    painter.drawRect(QRectF(4, 21, 24, 4)); // the portico's shade
     painter.setBrush(white);
-    for (int x = 5; x < 27; x += 4)                           // and its columns
+    for (int x = 5; x < 27; x += 4) // and its columns
         painter.drawRect(QRectF(x, 21, 2, 4));
 }
 
@@ -56,8 +56,8 @@ QImage drawing(int size)
     painter.fillRect(QRectF(0, 27, side, 5), CourseColors::blueFaceInk);
     paintDome(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const QRectF& edge : {QRectF(0, 0, side, 1), QRectF(0, side - 1, side, 1),
-                               QRectF(0, 0, 1, side), QRectF(side - 1, 0, 1, side)})
+    for (const QRectF& edge :
+         {QRectF(0, 0, side, 1), QRectF(0, side - 1, side, 1), QRectF(0, 0, 1, side), QRectF(side - 1, 0, 1, side)})
         painter.fillRect(edge, CourseColors::navy);
     return image;
 }
@@ -70,8 +70,7 @@ int nearestIndex(const QList<QRgb>& table, QRgb colour)
         const int b = qBlue(entry) - qBlue(colour);
         return r * r + g * g + b * b;
     };
-    return int(std::min_element(table.begin(), table.end(),
-                                [&](QRgb a, QRgb b) { return distance(a) < distance(b); })
+    return int(std::min_element(table.begin(), table.end(), [&](QRgb a, QRgb b) { return distance(a) < distance(b); })
                - table.begin());
 }
 

@@ -25,8 +25,7 @@ QPainterPath outlineOf(const QString& text, const QFont& font)
 // that headings of one height share one letter size.
 QString bandSample(const QString& text)
 {
-    const bool hasSmallLetter = std::any_of(text.begin(), text.end(),
-                                            [](QChar c) { return c.isLower(); });
+    const bool hasSmallLetter = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLower(); });
     return hasSmallLetter ? QStringLiteral("Hdgy") : QStringLiteral("H");
 }
 
@@ -47,9 +46,8 @@ Lettering::Lettering(const QString& text, const QFont& font)
 QPainterPath Lettering::fittedInto(const QRectF& box, qreal fill, Qt::Alignment across) const
 {
     const QRectF ink = outline.boundingRect();
-    const qreal scale = std::min({fill * box.height() / letterBand.height(),
-                                  box.width() / ink.width(),
-                                  box.height() / ink.height()});
+    const qreal scale
+        = std::min({fill * box.height() / letterBand.height(), box.width() / ink.width(), box.height() / ink.height()});
     const QTransform scaling = QTransform::fromScale(scale, scale);
     const QRectF scaledInk = scaling.mapRect(ink);
     const QRectF scaledBand = scaling.mapRect(letterBand);

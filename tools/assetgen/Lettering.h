@@ -16,8 +16,7 @@ public:
     // ascenders to the foot of descenders, take `fill` of the box's height,
     // then shrunk where needed so that all of it lies inside the box, and
     // placed there: centred across, or against the box's left or right edge.
-    QPainterPath fittedInto(const QRectF& box, qreal fill,
-                            Qt::Alignment across = Qt::AlignHCenter) const;
+    QPainterPath fittedInto(const QRectF& box, qreal fill, Qt::Alignment across = Qt::AlignHCenter) const;
 
     // The calligraphic script of the course, checked to be installed.
     static QFont scriptFont();

@@ -105,8 +105,7 @@ QImage titlePicture(QSize size, const QString& text)
     const qreal stroke = height / 60;
     const qreal margin = 2 + stroke;
     const QRectF box = QRectF(QPointF(0, 0), size)
-                           .adjusted(margin, margin, -margin - shadowOffset * 1.6,
-                                     -margin - shadowOffset * 1.6);
+                           .adjusted(margin, margin, -margin - shadowOffset * 1.6, -margin - shadowOffset * 1.6);
     const QPainterPath lettering = Lettering(text, Lettering::scriptFont()).fittedInto(box, 0.9);
     paintSoftShadow(image, lettering, shadowOffset);
 
@@ -137,8 +136,7 @@ QImage creditPlate(QSize size, const QString& text)
     const QRectF box = QRectF(plate).adjusted(5 + outline, 3 + outline, -5 - outline, -3 - outline);
     const QPainterPath lettering = Lettering(text, Lettering::scriptFont()).fittedInto(box, 0.85);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.strokePath(lettering, QPen(CourseColors::navy, outline, Qt::SolidLine,
-                                       Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(lettering, QPen(CourseColors::navy, outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setPen(QPen(CourseColors::panelBlue, 0.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(CourseColors::panelBlue);
     painter.drawPath(lettering);

@@ -14,7 +14,7 @@ namespace {
 
 // The control classes the platform builds from a layout.
 const QStringList KnownClasses{
-    QStringLiteral("TBitBtn"), QStringLiteral("TEdit"),         QStringLiteral("TImage"),
+    QStringLiteral("TBitBtn"), QStringLiteral("TEdit"),        QStringLiteral("TImage"),
     QStringLiteral("TLabel"),  QStringLiteral("TMediaPlayer"), QStringLiteral("TMemo"),
 };
 
@@ -51,8 +51,8 @@ void LayoutBinding::readControl(const QJsonObject& control)
     if (!IsIdentifier(name))
         fail(QStringLiteral("a control's name \"%1\" is not a name a field can have").arg(name));
     const QString className = control.value(QLatin1String("Class")).toString();
-    const bool taken = std::any_of(controls.cbegin(), controls.cend(),
-                                   [&name](const Control& other) { return other.name == name; });
+    const bool taken
+        = std::any_of(controls.cbegin(), controls.cend(), [&name](const Control& other) { return other.name == name; });
     if (taken)
         fail(QStringLiteral("two controls are named %1").arg(name));
     if (!KnownClasses.contains(className))
