@@ -3,7 +3,6 @@
 // goes on.
 #include "TestSupport.h"
 
-#include "ScreenSet.h"
 #include "TApplication.h"
 #include "TForm.h"
 
@@ -21,9 +20,8 @@ private slots:
 
 void ClosingScreensTest::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(SourcePath("content")));
-    CreateScreens();
-    QVERIFY2(RecordedBoxes().isEmpty(), qPrintable(RecordedBoxes().join('\n')));
+    const QStringList boxes = CreateScreensIn(SourcePath("content"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 
 namespace {

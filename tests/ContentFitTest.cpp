@@ -5,7 +5,6 @@
 #include "TestSupport.h"
 
 #include "LoadTextFile.h"
-#include "ScreenSet.h"
 #include "TForm.h"
 #include "TMemo.h"
 #include "UT1.h"
@@ -56,9 +55,8 @@ private slots:
 
 void ContentFitTest::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(SourcePath("content")));
-    CreateScreens();
-    QVERIFY2(RecordedBoxes().isEmpty(), qPrintable(RecordedBoxes().join('\n')));
+    const QStringList boxes = CreateScreensIn(SourcePath("content"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 
 void ContentFitTest::textEndsInsideItsBox_data()

@@ -2,7 +2,6 @@
 // the bundled content whose track is the two-second test recording.
 #include "TestSupport.h"
 
-#include "ScreenSet.h"
 #include "TApplication.h"
 #include "UnKeyWords.h"
 #include "UnListen.h"
@@ -74,9 +73,8 @@ void ListeningScreenTest::initTestCase()
     const QString track = content.filePath("poslech/14 Stopa 14.wma");
     QVERIFY(QFile::remove(track));
     QVERIFY(QFile::copy(SourcePath("tests/data/short.wma"), track));
-    QVERIFY(QDir::setCurrent(content.path()));
-    CreateScreens();
-    QVERIFY2(RecordedBoxes().isEmpty(), qPrintable(RecordedBoxes().join('\n')));
+    const QStringList boxes = CreateScreensIn(content.path());
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 
 void ListeningScreenTest::init()

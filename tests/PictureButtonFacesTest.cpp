@@ -2,7 +2,6 @@
 // face's lettering as its accessible name.
 #include "TestSupport.h"
 
-#include "ScreenSet.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 
@@ -51,9 +50,8 @@ private slots:
 
 void PictureButtonFacesTest::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(SourcePath("content")));
-    CreateScreens();
-    QVERIFY2(RecordedBoxes().isEmpty(), qPrintable(RecordedBoxes().join('\n')));
+    const QStringList boxes = CreateScreensIn(SourcePath("content"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 
 void PictureButtonFacesTest::everyButtonShowsItsFaceAndIsNamedByIt_data()

@@ -4,7 +4,6 @@
 #include "TestSupport.h"
 
 #include "Palette.h"
-#include "ScreenSet.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 #include "TMemo.h"
@@ -62,9 +61,8 @@ void ReadingScreensTest::initTestCase()
 {
     QVERIFY(workingFolder.isValid());
     QVERIFY(CopyFolder(SourcePath("content"), workingFolder.path()));
-    QVERIFY(QDir::setCurrent(workingFolder.path()));
-    CreateScreens();
-    QVERIFY2(RecordedBoxes().isEmpty(), qPrintable(RecordedBoxes().join('\n')));
+    const QStringList boxes = CreateScreensIn(workingFolder.path());
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
     readingScreens = {
         {"Executive branch", FormR11, FormR11->Memo1, "texty/Executive Branch.txt", FormRead1->BitBtn1, true},
         {"Juridical branch", FormR12, FormR12->Memo1, "texty/Juridicial branch.txt", FormRead1->BitBtn2, false},

@@ -2,7 +2,6 @@
 // window, navigation and the show, hide and close rules.
 #include "TestSupport.h"
 
-#include "ScreenSet.h"
 #include "TApplication.h"
 #include "TBitBtn.h"
 #include "TForm.h"
@@ -50,9 +49,8 @@ private slots:
 
 void ScreenSetTest::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(SourcePath("content")));
-    CreateScreens();
-    QVERIFY2(RecordedBoxes().isEmpty(), qPrintable(RecordedBoxes().join('\n')));
+    const QStringList boxes = CreateScreensIn(SourcePath("content"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
     Application->MainForm()->Show();
     QVERIFY(QTest::qWaitForWindowExposed(FormHlavni));
 }

@@ -3,7 +3,6 @@
 #include "TestSupport.h"
 
 #include "LayoutReader.h"
-#include "ScreenSet.h"
 #include "SvgPrint.h"
 #include "TApplication.h"
 #include "TForm.h"
@@ -157,9 +156,8 @@ void SpeakWriteTest::initTestCase()
 {
     QVERIFY(workingFolder.isValid());
     QVERIFY(CopyFolder(SourcePath("content"), workingFolder.path()));
-    QVERIFY(QDir::setCurrent(workingFolder.path()));
-    CreateScreens();
-    QVERIFY2(RecordedBoxes().isEmpty(), qPrintable(RecordedBoxes().join('\n')));
+    const QStringList boxes = CreateScreensIn(workingFolder.path());
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 }
 
 // The topic label wraps into exactly its two lines; the run of spaces before

@@ -2,7 +2,6 @@
 // the task screens with their answer fields and answer key in each state.
 #include "TestSupport.h"
 
-#include "ScreenSet.h"
 #include "TApplication.h"
 #include "TBitBtn.h"
 #include "TEdit.h"
@@ -92,9 +91,8 @@ void TaskScreenTest::initTestCase()
 {
     QVERIFY(content.isValid());
     QVERIFY(CopyFolder(SourcePath("content"), content.path()));
-    QVERIFY(QDir::setCurrent(content.path()));
-    CreateScreens();
-    QVERIFY2(RecordedBoxes().isEmpty(), qPrintable(RecordedBoxes().join('\n')));
+    const QStringList boxes = CreateScreensIn(content.path());
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
     tasks = {
         Describe(FT1, 6, "texty/UoE/Task 1.txt", "texty/UoE/Results 1.txt"),
         Describe(FT2, 6, "texty/UoE/Task 2.txt", "texty/UoE/Results 2.txt"),

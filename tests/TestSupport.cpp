@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "MediaDevice.h"
 #include "MessageBox.h"
+#include "ScreenSet.h"
 #include "TApplication.h"
 #include "TForm.h"
 
@@ -68,6 +69,14 @@ Watchdog::Watchdog(const char* whatDidNotHappen, int seconds, std::source_locati
             QCoreApplication::exit(WatchdogExitCode);
     });
     timer.start(seconds * 1000);
+}
+
+QStringList CreateScreensIn(const QString& folder)
+{
+    if (!QDir::setCurrent(folder))
+        return {QStringLiteral("cannot work in %1").arg(folder)};
+    CreateScreens();
+    return RecordedBoxes();
 }
 
 QString SourcePath(const QString& relative)

@@ -19,6 +19,11 @@ bool Activate(TForm* form);
 // so a test that checks that nothing happens sees all that was on its way.
 void DrainEvents();
 
+// Makes the course's screens as the program does at start-up, with folder as
+// the working directory; returns the error boxes shown so far, so an empty
+// list means all went well.
+QStringList CreateScreensIn(const QString& folder);
+
 // A folder of the source tree, for the bundled content and test data.
 QString SourcePath(const QString& relative);
 
