@@ -1,9 +1,11 @@
 #include "CourseStyle.h"
 #include "Palette.h"
+#include "PictureDescriptions.h"
 #include "Typefaces.h"
 
 void InstallCourseStyle()
 {
     InstallTypefaceSubstitutes();
     InstallCourseColors();
+    InstallPictureDescriptions();
 }

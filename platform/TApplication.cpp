@@ -1,6 +1,9 @@
 #include "TApplication.h"
 #include "EOutOfMemory.h"
 #include "FirstFrameHook.h"
+#include "FormAccessible.h"
+#include "MemoAccessible.h"
+#include "PictureAccessible.h"
 #include "PlayerAccessible.h"
 #include "TForm.h"
 #include "WindowStacking.h"
@@ -21,6 +24,9 @@ TApplication::TApplication(int& argc, char** argv)
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    QAccessible::installFactory(FormAccessibleFactory);
+    QAccessible::installFactory(PictureAccessibleFactory);
+    QAccessible::installFactory(MemoAccessibleFactory);
     QAccessible::installFactory(PlayerAccessibleFactory);
 }
 

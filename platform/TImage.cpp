@@ -1,6 +1,7 @@
 #include "TImage.h"
 #include "LayoutReader.h"
 #include "PictureCache.h"
+#include "PictureTexts.h"
 
 #include <QPainter>
 
@@ -13,6 +14,7 @@ TImage::TImage(QWidget* parent)
 void TImage::Load(LayoutReader& reader)
 {
     picturePath = reader.Resource("Picture", QStringLiteral("assets"));
+    DescribePicture(this, reader.String("Picture"));
 }
 
 const QImage& TImage::Picture()

@@ -1,5 +1,6 @@
 #include "TMemo.h"
 #include "LayoutReader.h"
+#include "MemoAccessible.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -289,21 +290,54 @@ void TMemo::ScrollTo(Row row)
 
 void TMemo::MoveCaret(Position position, bool select)
 {
+    const bool wasSelected = anchor != caret;
     caret = position;
     if (!select)
         anchor = caret;
-    ShowCaret();
+    ShowPosition(caret);
     viewport()->update();
+    NotifyCaretMoved(this, wasSelected || anchor != caret);
 }
 
-// Scrolls just enough to bring the caret's row into view.
-void TMemo::ShowCaret()
+void TMemo::Select(Position from, Position to)
 {
-    const Row row = RowOf(caret);
+    goalX.reset();
+    anchor = Within(from);
+    MoveCaret(Within(to), true);
+}
+
+void TMemo::ShowPosition(Position position)
+{
+    const Row row = RowOf(position);
     if (row < top)
         ScrollTo(row);
     else if (const Row lowest = FirstTopShowing(row); lowest > top)
         ScrollTo(lowest);
+}
+
+// The rows from the top down to the bottom of the viewport, until the
+// character's row; its box spans from its place to the next one's.
+QRect TMemo::CharacterRect(Position position)
+{
+    position = Within(position);
+    const Row target = RowOf(position);
+    qreal y = TopMargin();
+    for (Row row = top; row <= target && y < viewport()->height();) {
+        if (row == target) {
+            const QTextLine line = RowLine(row);
+            const int column = position.column - SegmentStart(row.line, row.segment);
+            const qreal x = line.cursorToX(column);
+            const qreal next = column < line.textStart() + line.textLength() ? line.cursorToX(column + 1) : x;
+            const QRectF place(margin + x, y, std::max<qreal>(1, next - x), RowHeight(row));
+            return place.toAlignedRect().translated(viewport()->pos());
+        }
+        y += RowHeight(row);
+        const Row below = Advance(row, 1);
+        if (below == row)
+            break;
+        row = below;
+    }
+    return {};
 }
 
 TMemo::Position TMemo::Moved(Move move)
@@ -363,8 +397,6 @@ TMemo::Position TMemo::InRow(Row row, qreal x)
     return {row.line, SegmentStart(row.line, row.segment) + RowLine(row).xToCursor(x)};
 }
 
-// The place in the text under a point of the viewport; above or below the
-// rows shown, the row next to them.
 TMemo::Position TMemo::PositionAt(QPoint point)
 {
     const qreal x = point.x() - margin;
@@ -384,6 +416,12 @@ TMemo::Position TMemo::PositionAt(QPoint point)
 TMemo::Position TMemo::TextEnd() const
 {
     return {LineCount() - 1, LineLength(LineCount() - 1)};
+}
+
+TMemo::Position TMemo::Within(Position position) const
+{
+    const int line = std::clamp(position.line, 0, LineCount() - 1);
+    return {line, std::clamp(position.column, 0, LineLength(line))};
 }
 
 TMemo::Row TMemo::LastRowOf(int line)

@@ -25,6 +25,14 @@ class TMemo : public QAbstractScrollArea
     Q_OBJECT
 
 public:
+    // A place in the text: a line and an offset in it.
+    struct Position
+    {
+        int line = 0;
+        int column = 0;
+        auto operator<=>(const Position&) const = default;
+    };
+
     explicit TMemo(QWidget* parent);
 
     void Load(LayoutReader& reader, const TFont& parentFont);
@@ -38,6 +46,21 @@ public:
     int CaretLine() const { return caret.line; }
     int CaretColumn() const { return caret.column; }
     QString SelectedText() const;
+    // The caret, and the other end of the selection (the caret where nothing
+    // is selected).
+    Position Caret() const { return caret; }
+    Position Anchor() const { return anchor; }
+    // Selects from anchor to caret, each kept within the text, and brings the
+    // caret into view; with the two at one place, only places the caret.
+    void Select(Position anchor, Position caret);
+    // Scrolls just enough to bring the place's row into view.
+    void ShowPosition(Position position);
+    // Where a character is drawn, in the box's coordinates; empty when it is
+    // out of view.
+    QRect CharacterRect(Position position);
+    // The place in the text under a point of the viewport; above or below the
+    // rows shown, the row next to them.
+    Position PositionAt(QPoint point);
     // The number of rows the line takes on screen at the box's width.
     int RowCount(int line);
     // Whether the whole text is in view when the box is scrolled to its top.
@@ -58,13 +81,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    // A place in the text: a line and an offset in it.
-    struct Position
-    {
-        int line = 0;
-        int column = 0;
-        auto operator<=>(const Position&) const = default;
-    };
     // One row on screen: a line, a segment of it and one of the rows the
     // segment wraps into.
     struct Row
@@ -111,10 +127,9 @@ private:
     void UpdateScrollRange();
     void ScrollTo(Row row);
     void MoveCaret(Position position, bool select);
-    void ShowCaret();
     Position Moved(Move move);
     Position InRow(Row row, qreal x);
-    Position PositionAt(QPoint point);
+    Position Within(Position position) const;
     Position TextEnd() const;
     QList<QTextLayout::FormatRange> SelectionIn(int line, int segment);
 

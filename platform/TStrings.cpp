@@ -160,9 +160,36 @@ QString TStrings::Part(int index, qsizetype from, qsizetype length) const
     const Span span = SpanOf(index);
     from = std::clamp<qsizetype>(from, 0, span.length);
     length = std::clamp<qsizetype>(length, 0, span.length - from);
+    return Decode(span.start + from, length);
+}
+
+QString TStrings::TextPart(qsizetype from, qsizetype length) const
+{
+    from = std::clamp<qsizetype>(from, 0, size);
+    return Decode(from, std::clamp<qsizetype>(length, 0, size - from));
+}
+
+int TStrings::LineAt(qsizetype offset) const
+{
+    if (count == 0)
+        return 0;
+    const auto after = std::upper_bound(marks.begin(), marks.end(), offset,
+                                        [](qsizetype at, const Mark& mark) { return at < mark.start; });
+    int line = (after - 1)->line;
+    for (qsizetype start = (after - 1)->start; line + 1 < count; ++line) {
+        start = FindLf(start);
+        if (offset <= start)
+            break;
+        ++start;
+    }
+    return line;
+}
+
+QString TStrings::Decode(qsizetype start, qsizetype length) const
+{
     QByteArray bytes(length, Qt::Uninitialized);
     for (qsizetype done = 0; done < length;) {
-        const qsizetype at = span.start + from + done;
+        const qsizetype at = start + done;
         const qsizetype room = std::min(BlockSize - at % BlockSize, length - done);
         std::memcpy(bytes.data() + done, blocks[at / BlockSize].get() + at % BlockSize, std::size_t(room));
         done += room;

@@ -42,6 +42,15 @@ public:
     // The lines, each followed by a line break.
     QString Text() const;
 
+    // Places in Text() without making it: every character is one byte of the
+    // code page, so the text is the bytes as they are stored.
+    qsizetype TextLength() const { return size; }
+    QString TextPart(qsizetype from, qsizetype length) const;
+    qsizetype LineStart(int index) const { return SpanOf(index).start; }
+    // The line an offset in the text falls in, a line's break counted as its
+    // own; the last line for an offset beyond the text.
+    int LineAt(qsizetype offset) const;
+
 private:
     // Where a line starts and how long it is, in the bytes.
     struct Span
@@ -60,6 +69,7 @@ private:
 
     Span SpanOf(int index) const;
     qsizetype FindLf(qsizetype from) const;
+    QString Decode(qsizetype start, qsizetype length) const;
     void Append(QByteArrayView bytes);
     void Changed();
 
