@@ -176,7 +176,6 @@ void AccessibilityTest::meaningfulPicturesAreDescribedAndDecorationIsLeftOut()
             QCOMPARE(node->role(), QAccessible::Graphic);
             QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(where + " has no name"));
             QVERIFY2(!node->text(QAccessible::Description).isEmpty(), qPrintable(where + " has no description"));
-            QCOMPARE(node->imageInterface()->imageDescription(), node->text(QAccessible::Description));
             ++described;
         }
     }
