@@ -90,19 +90,29 @@ public:
         return Memo()->Lines->TextPart(start, end - start);
     }
 
+    // A line is a row on screen, as the caret moves through them; a paragraph
+    // is one of the box's lines.
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
     {
-        return Span(&QAccessibleTextInterface::textBeforeOffset, offset, type, start, end);
+        if (type != QAccessible::LineBoundary)
+            return Span(&QAccessibleTextInterface::textBeforeOffset, offset, type, start, end);
+        const int rowStart = RowAt(offset).first;
+        return rowStart > 0 ? RowText(RowAt(rowStart - 1), start, end) : NoText(start, end);
     }
 
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
     {
-        return Span(&QAccessibleTextInterface::textAfterOffset, offset, type, start, end);
+        if (type != QAccessible::LineBoundary)
+            return Span(&QAccessibleTextInterface::textAfterOffset, offset, type, start, end);
+        const int rowEnd = RowAt(offset).second;
+        return rowEnd < characterCount() ? RowText(RowAt(rowEnd), start, end) : NoText(start, end);
     }
 
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
     {
-        return Span(&QAccessibleTextInterface::textAtOffset, offset, type, start, end);
+        if (type != QAccessible::LineBoundary)
+            return Span(&QAccessibleTextInterface::textAtOffset, offset, type, start, end);
+        return RowText(RowAt(offset), start, end);
     }
 
     int cursorPosition() const override { return OffsetOf(Memo()->Caret()); }
@@ -168,6 +178,29 @@ private:
         offset = std::clamp(offset, 0, characterCount());
         const int line = lines->LineAt(offset);
         return {line, lines->Count() == 0 ? 0 : int(offset - lines->LineStart(line))};
+    }
+
+    // The row on screen that holds the offset, in the text's offsets; a line's
+    // break ends its last row.
+    std::pair<int, int> RowAt(int offset) const
+    {
+        const TMemo::Position position = PositionOf(offset < 0 ? characterCount() : offset);
+        const auto [first, last] = Memo()->RowColumns(position);
+        const int lineStart = OffsetOf({position.line, 0});
+        const bool broken = position.line + 1 < Memo()->Lines->Count() && last == Memo()->Lines->Length(position.line);
+        return {lineStart + first, lineStart + last + (broken ? 1 : 0)};
+    }
+
+    QString RowText(std::pair<int, int> row, int* start, int* end) const
+    {
+        std::tie(*start, *end) = row;
+        return text(row.first, row.second);
+    }
+
+    static QString NoText(int* start, int* end)
+    {
+        *start = *end = -1;
+        return {};
     }
 
     // The span Qt's rule finds in the text around the offset, in the text's

@@ -290,20 +290,23 @@ void TMemo::ScrollTo(Row row)
 
 void TMemo::MoveCaret(Position position, bool select)
 {
-    const bool wasSelected = anchor != caret;
-    caret = position;
-    if (!select)
-        anchor = caret;
-    ShowPosition(caret);
-    viewport()->update();
-    NotifyCaretMoved(this, wasSelected || anchor != caret);
+    Place(select ? anchor : position, position);
 }
 
 void TMemo::Select(Position from, Position to)
 {
     goalX.reset();
-    anchor = Within(from);
-    MoveCaret(Within(to), true);
+    Place(Within(from), Within(to));
+}
+
+void TMemo::Place(Position newAnchor, Position newCaret)
+{
+    const bool selectionChanged = anchor != caret || newAnchor != newCaret;
+    anchor = newAnchor;
+    caret = newCaret;
+    ShowPosition(caret);
+    viewport()->update();
+    NotifyCaretMoved(this, selectionChanged);
 }
 
 void TMemo::ShowPosition(Position position)
@@ -313,6 +316,14 @@ void TMemo::ShowPosition(Position position)
         ScrollTo(row);
     else if (const Row lowest = FirstTopShowing(row); lowest > top)
         ScrollTo(lowest);
+}
+
+std::pair<int, int> TMemo::RowColumns(Position position)
+{
+    position = Within(position);
+    const Row row = RowOf(position);
+    const int start = SegmentStart(row.line, row.segment) + RowLine(row).textStart();
+    return {start, start + RowLine(row).textLength()};
 }
 
 // The rows from the top down to the bottom of the viewport, until the

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 class LayoutReader;
 
@@ -55,6 +56,9 @@ public:
     void Select(Position anchor, Position caret);
     // Scrolls just enough to bring the place's row into view.
     void ShowPosition(Position position);
+    // The row on screen that the place is in: its first column and the column
+    // after its last, in the place's line.
+    std::pair<int, int> RowColumns(Position position);
     // Where a character is drawn, in the box's coordinates; empty when it is
     // out of view.
     QRect CharacterRect(Position position);
@@ -127,6 +131,7 @@ private:
     void UpdateScrollRange();
     void ScrollTo(Row row);
     void MoveCaret(Position position, bool select);
+    void Place(Position newAnchor, Position newCaret);
     Position Moved(Move move);
     Position InRow(Row row, qreal x);
     Position Within(Position position) const;

@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -43,6 +44,19 @@ QAccessibleInterface* Find(const QList<QAccessibleInterface*>& tree, const QObje
             return node;
     }
     return nullptr;
+}
+
+// A shown box in a 20 pixel font, 300 x 200, holding the lines.
+std::unique_ptr<TMemo> ShownBox(const QStringList& lines)
+{
+    auto box = std::make_unique<TMemo>(nullptr);
+    LayoutReader reader(QJsonObject{{"Font", QJsonObject{{"Name", "Arial"}, {"Height", 20}}}, {"Lines", QJsonArray{}}},
+                        QStringLiteral("test box"));
+    box->Load(reader, TFont{});
+    box->Lines->AddStrings(lines);
+    box->resize(300, 200);
+    box->show();
+    return box;
 }
 
 TForm* Screen(const QString& unit)
@@ -244,7 +258,9 @@ void AccessibilityTest::textBoxesAreReadOnlyTextOfTheirFiles()
         QCOMPARE(text->text(0, int(firstLine.size())), firstLine);
         int start = -1;
         int end = -1;
-        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(), firstLine.trimmed());
+        // The first line with its break, which the last line of the text has not.
+        const QString paragraph = content.left(std::min(firstLine.size() + 1, content.size() - 1));
+        QCOMPARE(text->textAtOffset(0, QAccessible::ParagraphBoundary, &start, &end), paragraph);
         QCOMPARE(start, 0);
         form->hide();
     }
@@ -255,14 +271,8 @@ void AccessibilityTest::textBoxesAreReadOnlyTextOfTheirFiles()
 // any span is looked for in.
 void AccessibilityTest::textInterfaceReadsPartsOfTheLines()
 {
-    auto box = std::make_unique<TMemo>(nullptr);
-    LayoutReader reader(QJsonObject{{"Font", QJsonObject{{"Name", "Arial"}, {"Height", 20}}}, {"Lines", QJsonArray{}}},
-                        QStringLiteral("test box"));
-    box->Load(reader, TFont{});
     const QString longLine = QStringLiteral("word ").repeated(100000);
-    box->Lines->AddStrings({"First line.", "", "Second one, with words.", longLine, "Last"});
-    box->resize(300, 200);
-    box->show();
+    const auto box = ShownBox({"First line.", "", "Second one, with words.", longLine, "Last"});
     const QString whole = box->Lines->Text().chopped(1);
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box.get())->textInterface();
     QVERIFY(text);
@@ -285,6 +295,7 @@ void AccessibilityTest::textInterfaceReadsPartsOfTheLines()
     const Span spans[] = {
         {3, QAccessible::LineBoundary, "First line.\n", 0},
         {second + 8, QAccessible::LineBoundary, "Second one, with words.\n", second},
+        {second + 8, QAccessible::ParagraphBoundary, "Second one, with words.\n", second},
         {second + 12, QAccessible::WordBoundary, "with", second + 12},
         {last + 2, QAccessible::LineBoundary, "Last", last},
         {longStart + 5 * 99999 + 2, QAccessible::WordBoundary, "word", longStart + 5 * 99999},
@@ -296,11 +307,24 @@ void AccessibilityTest::textInterfaceReadsPartsOfTheLines()
         QCOMPARE(start, span.start);
         QCOMPARE(end, span.start + span.expected.size());
     }
-    // Within the long line, a line's span is a part of it around the offset.
+    // The long line's first rows, as the box wraps it between words; the row
+    // before it is the line above.
     int start = -1;
     int end = -1;
+    const int rowEnd = box->RowColumns({3, 0}).second;
+    QVERIFY(rowEnd > 0 && rowEnd < 100 && rowEnd % 5 == 0);
+    const int nextEnd = box->RowColumns({3, rowEnd}).second;
+    QCOMPARE(text->textAtOffset(longStart + 2, QAccessible::LineBoundary, &start, &end), whole.mid(longStart, rowEnd));
+    QCOMPARE(QPair(start, end), QPair(longStart, longStart + rowEnd));
+    QCOMPARE(text->textAfterOffset(longStart, QAccessible::LineBoundary, &start, &end),
+             whole.mid(longStart + rowEnd, nextEnd - rowEnd));
+    QCOMPARE(start, longStart + rowEnd);
+    QCOMPARE(text->textBeforeOffset(longStart, QAccessible::LineBoundary, &start, &end), "Second one, with words.\n");
+    QVERIFY(text->textAfterOffset(last, QAccessible::LineBoundary, &start, &end).isEmpty());
+
+    // Within the long line, a paragraph's span is a part of it around the offset.
     const int middle = longStart + 250000;
-    const QString part = text->textAtOffset(middle, QAccessible::LineBoundary, &start, &end);
+    const QString part = text->textAtOffset(middle, QAccessible::ParagraphBoundary, &start, &end);
     QVERIFY(start <= middle && middle < end && part.size() < longLine.size());
     QCOMPARE(part, whole.mid(start, end - start));
 
