@@ -54,6 +54,9 @@ public:
     {
     }
 
+    // The widget's texts (its name) beside the text interface's text.
+    using QAccessibleWidget::text;
+
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();

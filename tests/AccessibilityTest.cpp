@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -315,7 +316,7 @@ void AccessibilityTest::textInterfaceReadsPartsOfTheLines()
     QVERIFY(rowEnd > 0 && rowEnd < 100 && rowEnd % 5 == 0);
     const int nextEnd = box->RowColumns({3, rowEnd}).second;
     QCOMPARE(text->textAtOffset(longStart + 2, QAccessible::LineBoundary, &start, &end), whole.mid(longStart, rowEnd));
-    QCOMPARE(QPair(start, end), QPair(longStart, longStart + rowEnd));
+    QCOMPARE(std::pair(start, end), std::pair(longStart, longStart + rowEnd));
     QCOMPARE(text->textAfterOffset(longStart, QAccessible::LineBoundary, &start, &end),
              whole.mid(longStart + rowEnd, nextEnd - rowEnd));
     QCOMPARE(start, longStart + rowEnd);
@@ -337,7 +338,7 @@ void AccessibilityTest::textInterfaceReadsPartsOfTheLines()
     QCOMPARE(box->SelectedText(), whole.mid(6, second));
     QCOMPARE(text->selectionCount(), 1);
     text->selection(0, &start, &end);
-    QCOMPARE(QPair(start, end), QPair(6, second + 6));
+    QCOMPARE(std::pair(start, end), std::pair(6, second + 6));
     text->removeSelection(0);
     QCOMPARE(text->selectionCount(), 0);
 
