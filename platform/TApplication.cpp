@@ -15,6 +15,22 @@
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// How long after the program hands the keyboard to a screen a window
+// manager's own focus change is taken as its fallback, not the learner's.
+constexpr int HandoverHoldMs = 1000;
+
+// The screen's place in the stacking, the topmost 0; past the end where the
+// window manager does not list it.
+qsizetype StackingPlace(const QList<WId>& stacked, const TForm* form)
+{
+    const qsizetype index = form->internalWinId() ? stacked.indexOf(form->internalWinId()) : -1;
+    return index < 0 ? stacked.size() : index;
+}
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv)
     : title(TitleFromFileName(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
     , qtFailures(title)
@@ -135,6 +151,38 @@ void TApplication::ScreenActivated(TForm* form)
     const auto place = std::find(activations.begin(), activations.end(), form);
     if (place != activations.end())
         std::rotate(activations.begin(), place, place + 1);
+    // A learner's click or Alt+Tab raises the window it activates; the
+    // window manager's fallback does not, and is turned back.
+    if (!handedTo || form == handedTo)
+        return;
+    if (!handoverHeld.hasExpired() && handedTo->isVisible() && !handedTo->isMinimized() && LiesAbove(handedTo, form))
+        QMetaObject::invokeMethod(
+            &qt,
+            [this, target = handedTo] {
+                if (target)
+                    HandOver(target);
+            },
+            Qt::QueuedConnection);
+    else
+        EndHandover();
+}
+
+void TApplication::HandOver(TForm* form)
+{
+    form->Show();
+    handedTo = form;
+}
+
+void TApplication::EndHandover()
+{
+    handedTo = nullptr;
+}
+
+bool TApplication::LiesAbove(const TForm* upper, const TForm* lower) const
+{
+    const QList<WId> stacked = WindowsTopFirst();
+    const qsizetype lowerPlace = StackingPlace(stacked, lower);
+    return lowerPlace < stacked.size() && StackingPlace(stacked, upper) < lowerPlace;
 }
 
 // The window manager's stacking where it tells it: a window that it activates
@@ -145,12 +193,9 @@ std::vector<TForm*> TApplication::ScreensTopFirst() const
     const QList<WId> stacked = WindowsTopFirst();
     if (stacked.isEmpty())
         return screens;
-    const auto place = [&stacked](const TForm* form) {
-        const qsizetype index = form->internalWinId() ? stacked.indexOf(form->internalWinId()) : -1;
-        return index < 0 ? stacked.size() : index;
-    };
-    std::stable_sort(screens.begin(), screens.end(),
-                     [&place](const TForm* a, const TForm* b) { return place(a) < place(b); });
+    std::stable_sort(screens.begin(), screens.end(), [&stacked](const TForm* a, const TForm* b) {
+        return StackingPlace(stacked, a) < StackingPlace(stacked, b);
+    });
     return screens;
 }
 
@@ -158,7 +203,8 @@ void TApplication::ActivateTopmostScreen()
 {
     for (TForm* form : ScreensTopFirst()) {
         if (form->isVisible() && !form->isMinimized()) {
-            form->Show();
+            HandOver(form);
+            handoverHeld.setRemainingTime(HandoverHoldMs);
             return;
         }
     }

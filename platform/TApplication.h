@@ -3,6 +3,8 @@
 #include "QtFailureWatch.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -65,11 +67,19 @@ public:
     // Activates the topmost screen that is shown and not minimised, with its
     // focus control as it was: where a screen goes away, the keyboard goes to
     // the screen the learner sees next, whatever the window manager chose.
+    // For a short time after, an activation that the window manager gives on
+    // its own to a screen lying below it is turned back to it: a window
+    // manager's focus fallback can come after the program's activation.
     void ActivateTopmostScreen();
+    // Ends that hold: the program shows a screen of its own accord.
+    void EndHandover();
 
 private:
     void AddForm(std::unique_ptr<TForm> form);
     std::vector<TForm*> ScreensTopFirst() const;
+    bool LiesAbove(const TForm* upper, const TForm* lower) const;
+    // Shows the screen and holds the keyboard there against a fallback.
+    void HandOver(TForm* form);
     void Start(TForm* form);
     // Prepares the first show of the screen at next and, one by one, of those after it.
     void PrepareFirstShows(size_t next);
@@ -81,6 +91,9 @@ private:
     // Every screen, the last active first.
     std::vector<TForm*> activations;
     std::vector<TForm*> hiddenWithMainForm;
+    // The screen the keyboard was last handed to, while the handover holds.
+    QPointer<TForm> handedTo;
+    QDeadlineTimer handoverHeld;
 };
 
 extern TApplication* Application;

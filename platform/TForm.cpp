@@ -257,6 +257,7 @@ void TForm::RunCreateHandler()
 
 void TForm::Show()
 {
+    Application->EndHandover();
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
