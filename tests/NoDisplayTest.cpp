@@ -2,6 +2,7 @@
 // error and exit status 1, instead of Qt's abort.
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -14,14 +15,28 @@ private slots:
     void withoutADisplayTheProgramSaysSoAndEnds();
 };
 
+namespace {
+
+// An X display number with neither a server's lock file nor its socket, so
+// that no display running on the machine is taken for the missing one.
+QString UnusedDisplay()
+{
+    for (int number = 4000;; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
+            && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+}
+
+} // namespace
+
 void NoDisplayTest::withoutADisplayTheProgramSaysSoAndEnds_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("display");
     QTest::newRow("nothing set") << ""
                                  << "";
-    QTest::newRow("an X display that is not there") << "xcb"
-                                                    << ":71";
+    QTest::newRow("an X display that is not there") << "xcb" << UnusedDisplay();
 }
 
 void NoDisplayTest::withoutADisplayTheProgramSaysSoAndEnds()
