@@ -1,4 +1,5 @@
 #include "TApplication.h"
+#include "DisplayPlatform.h"
 #include "EOutOfMemory.h"
 #include "FirstFrameHook.h"
 #include "PlayerAccessible.h"
@@ -12,12 +13,25 @@
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// Qt picks its platform as its application object starts, so the platform
+// is asked for just before.
+int& RequestingDisplayPlatform(int& argc)
+{
+    RequestDisplayPlatform();
+    return argc;
+}
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv)
     : title(TitleFromFileName(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
     , qtFailures(title)
-    , qt(argc, argv)
+    , qt(RequestingDisplayPlatform(argc), argv)
 {
     qtFailures.Started();
+    ReportDisplayPlatformLimits(title);
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
