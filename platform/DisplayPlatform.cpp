@@ -29,9 +29,8 @@ void ReportDisplayPlatformLimits(const QString& title)
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    qWarning("%s runs on Wayland without an X display, where the compositor places and stacks the screens: they "
-             "do not open at their designed positions, a screen already shown may not come to the front, and every "
-             "screen has a taskbar entry of its own. With Xwayland running (DISPLAY set), it runs on X11 and keeps "
-             "them.",
+    qWarning("%s runs on Wayland, where the compositor places and stacks the screens: they do not open at their "
+             "designed positions, a screen already shown may not come to the front, and every screen has a taskbar "
+             "entry of its own. On X11 (Xwayland, with DISPLAY set and QT_QPA_PLATFORM unset) it keeps them.",
              qPrintable(title));
 }
