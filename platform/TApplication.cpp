@@ -1,4 +1,5 @@
 #include "TApplication.h"
+#include "DisplayPlatform.h"
 #include "EOutOfMemory.h"
 #include "FirstFrameHook.h"
 #include "FormAccessible.h"
@@ -29,14 +30,23 @@ qsizetype StackingPlace(const QList<WId>& stacked, const TForm* form)
     return index < 0 ? stacked.size() : index;
 }
 
+// Qt picks its platform as its application object starts, so the platform
+// is asked for just before.
+int& RequestingDisplayPlatform(int& argc)
+{
+    RequestDisplayPlatform();
+    return argc;
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : title(TitleFromFileName(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
     , qtFailures(title)
-    , qt(argc, argv)
+    , qt(RequestingDisplayPlatform(argc), argv)
 {
     qtFailures.Started();
+    ReportDisplayPlatformLimits(title);
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));

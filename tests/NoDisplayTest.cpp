@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 class NoDisplayTest : public QObject
 {
@@ -34,15 +35,23 @@ void NoDisplayTest::withoutADisplayTheProgramSaysSoAndEnds_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("waylandDisplay");
     QTest::newRow("nothing set") << ""
+                                 << ""
                                  << "";
-    QTest::newRow("an X display that is not there") << "xcb" << UnusedDisplay();
+    QTest::newRow("an X display that is not there") << "xcb" << UnusedDisplay() << "";
+    QTest::newRow("a Wayland display that is not there") << ""
+                                                         << ""
+                                                         << "wayland-capitol-absent";
 }
 
 void NoDisplayTest::withoutADisplayTheProgramSaysSoAndEnds()
 {
     QFETCH(QString, platform);
     QFETCH(QString, display);
+    QFETCH(QString, waylandDisplay);
+    // Wayland's sockets are in the runtime folder: an empty one holds none.
+    const QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
         environment.remove(name);
@@ -50,6 +59,9 @@ void NoDisplayTest::withoutADisplayTheProgramSaysSoAndEnds()
         environment.insert("QT_QPA_PLATFORM", platform);
     if (!display.isEmpty())
         environment.insert("DISPLAY", display);
+    if (!waylandDisplay.isEmpty())
+        environment.insert("WAYLAND_DISPLAY", waylandDisplay);
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(SourcePath("content"));

@@ -12,6 +12,10 @@
 #   program_end                           # closes it and checks its exit code
 #   desktop_finish                        # the verdict; the desktop goes at exit
 #
+# weston_start PROGRAM starts a Wayland session instead: weston with Xwayland,
+# driven through the X display it is shown on (weston_point, weston_click,
+# weston_key).
+#
 # Every wait is for a state of the desktop, bounded by DESKTOP_WAIT seconds (20)
 # so that a fault fails the check instead of hanging the test.
 
@@ -44,19 +48,78 @@ check() {
   if "$@"; then pass "$description"; else fail "$description"; fi
 }
 
-# desktop_start PROGRAM: a display of its own (Xvfb picks a free number and
-# writes it down once it listens) with a window manager on its default
-# configuration: openbox, or the one DESKTOP_WM names (icewm, fluxbox...).
-# PROGRAM is the executable that program_start starts.
+# desktop_start PROGRAM: a display of its own with a window manager on its
+# default configuration: openbox, or the one DESKTOP_WM names (icewm,
+# fluxbox...). PROGRAM is the executable that program_start starts.
 desktop_start() {
+  local manager=${DESKTOP_WM:-openbox}
+  desktop_tools "$1" "$manager"
+  virtual_display_start
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  HOME=$desktop_scratch XDG_CONFIG_HOME=$desktop_scratch "$manager" >"$desktop_scratch/wm.log" 2>&1 &
+  desktop_pids+=($!)
+  wait_until manager_runs \
+    || { echo "desktop: $manager did not start: $(cat "$desktop_scratch/wm.log")" >&2; exit 1; }
+}
+
+# weston_start PROGRAM: a Wayland session as a learner's desktop runs one:
+# weston, with Xwayland beside it, in a window of a virtual X display through
+# which the pointer and keyboard reach it (weston_point, weston_key, on
+# weston_input_display). DISPLAY is then Xwayland's, so program_start starts
+# the program in a session with both; `DISPLAY= program_start` with Wayland
+# alone. Weston is shown at 1200 x 960 in the display's 1280 x 1024, so that
+# the pointer can leave it and come back.
+weston_start() {
+  desktop_tools "$1" weston Xwayland
+  virtual_display_start
+  weston_input_display=$DISPLAY
+  export XDG_RUNTIME_DIR=$desktop_scratch/runtime XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=capitol-desktop
+  unset QT_QPA_PLATFORM
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  printf '[shell]\npanel-position=none\n' >"$desktop_scratch/weston.ini"
+  weston --config="$desktop_scratch/weston.ini" --backend=x11-backend.so --use-pixman --width=1200 --height=960 \
+    --socket="$WAYLAND_DISPLAY" --xwayland --idle-time=0 --log="$desktop_scratch/weston.log" >/dev/null 2>&1 &
+  desktop_pids+=($!)
+  wait_until xwayland_display >/dev/null \
+    || { echo "desktop: weston did not start: $(cat "$desktop_scratch/weston.log")" >&2; exit 1; }
+  DISPLAY=$(xwayland_display)
+}
+
+# xwayland_display: the display weston's Xwayland listens on, once it does.
+xwayland_display() {
+  sed -n 's/.*xserver listening on display \(:[0-9]*\)$/\1/p' "$desktop_scratch/weston.log" 2>/dev/null | grep .
+}
+
+# weston_point X Y: the pointer at that point of weston's output; it comes
+# from outside, so that weston tells the window under it that it entered.
+weston_point() {
+  DISPLAY=$weston_input_display xdotool mousemove 1250 1000 sleep 0.2 mousemove "$1" "$2"
+}
+
+# weston_click X Y: a left click there.
+weston_click() { DISPLAY=$weston_input_display xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
+
+# weston_key KEYS...: presses keys, in xdotool's names, in the window that
+# weston gives the keyboard.
+weston_key() { DISPLAY=$weston_input_display xdotool key --clearmodifiers "$@"; }
+
+# desktop_tools PROGRAM TOOL...: the program that program_start starts, and a
+# check that every tool the desktop needs is there.
+desktop_tools() {
   desktop_program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
   [ -x "$desktop_program" ] || { echo "desktop: no program at $1" >&2; exit 1; }
+  shift
   local tool
-  local manager=${DESKTOP_WM:-openbox}
-  for tool in Xvfb "$manager" xdotool xprop xwininfo jq flock; do
+  for tool in Xvfb "$@" xdotool xprop xwininfo jq flock; do
     command -v "$tool" >/dev/null \
       || { echo "desktop: $tool is missing (scripts/install-deps test installs it)" >&2; exit 1; }
   done
+}
+
+# virtual_display_start: an X display of its own, as DISPLAY; Xvfb picks a
+# free display number and writes it down once it listens.
+virtual_display_start() {
   exec {display_fd}>"$desktop_scratch/display"
   Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp 2>"$desktop_scratch/xvfb.log" &
   desktop_pids+=($!)
@@ -69,12 +132,6 @@ desktop_start() {
   done
   [ -n "$number" ] || { echo "desktop: Xvfb did not start: $(cat "$desktop_scratch/xvfb.log")" >&2; exit 1; }
   export DISPLAY=:$number
-  unset WAYLAND_DISPLAY
-  export QT_QPA_PLATFORM=xcb
-  HOME=$desktop_scratch XDG_CONFIG_HOME=$desktop_scratch "$manager" >"$desktop_scratch/wm.log" 2>&1 &
-  desktop_pids+=($!)
-  wait_until manager_runs \
-    || { echo "desktop: $manager did not start: $(cat "$desktop_scratch/wm.log")" >&2; exit 1; }
 }
 
 manager_runs() { contains 'window id' "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"; }
@@ -91,13 +148,17 @@ program_start() {
   desktop_pids+=("$desktop_program_pid")
 }
 
-# program_end: closes the title screen and checks that the program ends with
-# exit code 0.
+# program_end [CLOSE...]: closes the title screen, by Alt+F4 or by the
+# command CLOSE, and checks that the program ends with exit code 0.
 program_end() {
   kill -0 "$desktop_program_pid" 2>/dev/null || { fail "the program ended before its title screen was closed"; return; }
   local title code=0
-  title=$(window "Political system of the USA") && xdotool windowactivate --sync "$title" \
-    && close_active "Political system of the USA"
+  if [ $# -gt 0 ]; then
+    "$@"
+  else
+    title=$(window "Political system of the USA") && xdotool windowactivate --sync "$title" \
+      && close_active "Political system of the USA"
+  fi
   timeout "$desktop_wait" tail --pid="$desktop_program_pid" -f /dev/null || code=timeout
   [ "$code" = timeout ] || { wait "$desktop_program_pid"; code=$?; }
   [ "$code" = 0 ] && pass "the program ends with exit code 0 when its title screen is closed" \
