@@ -130,6 +130,7 @@ private slots:
     void picturesAndFacesAreScaledSmoothly_data();
     void picturesAndFacesAreScaledSmoothly();
     void playerFrameAndGlyphKeepTheirWidths();
+    void textBoxFrameFillsItsPixels();
 
 private:
     QStringList LayoutAt(const QString& ratio);
@@ -192,10 +193,10 @@ void HighDensityTest::textIsDrawnAtTheScaledSize()
     const int unscaledHeight = unscaledInk.mid(4).toInt();
     TLabel* heading = Screen(QStringLiteral("UnUoE"))->findChild<TLabel*>(QStringLiteral("Label1"));
     const int scaledHeight = InkHeight(heading, ToQColor(clPanelBlue).rgb());
-    QVERIFY2(unscaledHeight > 20 && qAbs(scaledHeight - 2 * unscaledHeight) <= 2,
-             qPrintable(QStringLiteral("ink %1 device pixels high, %2 unscaled").arg(scaledHeight).arg(unscaledHeight)));
+    QVERIFY2(
+        unscaledHeight > 20 && qAbs(scaledHeight - 2 * unscaledHeight) <= 2,
+        qPrintable(QStringLiteral("ink %1 device pixels high, %2 unscaled").arg(scaledHeight).arg(unscaledHeight)));
     const double mixed = MixedBlocks(heading);
-    qDebug() << "heading" << mixed << scaledHeight << unscaledHeight;
     QVERIFY2(mixed > 0.02, qPrintable(QStringLiteral("%1 of the blocks mixed").arg(mixed)));
 }
 
@@ -229,7 +230,6 @@ void HighDensityTest::picturesAndFacesAreScaledSmoothly()
         QVERIFY(Near(scaled.pixel(centre * 2), picture.pixel(centre), 48));
     }
     const double mixed = MixedBlocks(control);
-    qDebug() << name << mixed;
     QVERIFY2(mixed > 0.2, qPrintable(QStringLiteral("%1 of the blocks mixed").arg(mixed)));
 }
 
@@ -253,6 +253,23 @@ void HighDensityTest::playerFrameAndGlyphKeepTheirWidths()
     QVERIFY2(glyph % 2 == 0, "the glyph's outline starts within a pixel of the screen");
     QCOMPARE(scaled.pixel(glyph + 1, row), scaled.pixel(glyph, row));
     QVERIFY(scaled.pixel(glyph + 2, row) != scaled.pixel(glyph, row));
+}
+
+// The transcript's one-pixel frame is two device pixels of one colour along
+// each edge, with no ground showing between it and the box.
+void HighDensityTest::textBoxFrameFillsItsPixels()
+{
+    auto* memo = Screen(QStringLiteral("UnListen"))->findChild<TMemo*>();
+    QVERIFY(memo);
+    const QImage scaled = memo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb frame = scaled.pixel(0, 0);
+    const QRgb box = ToQColor(clMemoCyan).rgb();
+    QVERIFY(frame != box);
+    const int right = scaled.width() - 1, bottom = scaled.height() - 1;
+    for (const QPoint edge : {QPoint(0, bottom / 2), QPoint(1, bottom / 2), QPoint(right / 2, 0), QPoint(right / 2, 1),
+                              QPoint(right / 2, bottom - 1), QPoint(right / 2, bottom)})
+        QCOMPARE(scaled.pixel(edge), frame);
+    QCOMPARE(scaled.pixel(2, bottom / 2), box);
 }
 
 int main(int argc, char** argv)
