@@ -179,6 +179,7 @@ void HighDensityTest::textBreaksAsUnscaled()
     QFETCH(QString, ratio);
     const QStringList scaled = ratio == QLatin1String("2") ? TextLayout() : LayoutAt(ratio);
     QCOMPARE(scaled.size(), unscaled.size());
+    // All but the last line, the heading's ink height, which scales.
     for (qsizetype i = 0; i + 1 < unscaled.size(); ++i)
         QCOMPARE(scaled[i], unscaled[i]);
 }
