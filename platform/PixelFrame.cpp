@@ -29,13 +29,22 @@ void DrawPixelBevel(QPainter& painter, const QRect& box, const QPalette& palette
 {
     if (box.width() < 2 || box.height() < 2)
         return;
+    const QColor light = palette.light().color();
+    const QColor shadow = palette.shadow().color();
+    const QColor button = palette.button().color();
+    const QColor dark = palette.dark().color();
     const QRect inner = box.adjusted(1, 1, -1, -1);
+    // A box too small for two lines on each side keeps only the outer one.
+    const bool twoLines = box.width() > 4 && box.height() > 4;
     if (sunken) {
-        DrawShade(painter, box, palette.shadow().color(), palette.light().color());
-        DrawShade(painter, inner, palette.dark().color(), palette.button().color());
+        DrawShade(painter, box, shadow, light);
+        if (twoLines)
+            DrawShade(painter, inner, dark, button);
     } else {
-        DrawShade(painter, box, palette.light().color(), palette.shadow().color());
-        DrawShade(painter, inner, palette.button().color(), palette.dark().color());
+        DrawShade(painter, box, light, shadow);
+        if (twoLines)
+            DrawShade(painter, inner, button, dark);
     }
-    painter.fillRect(box.adjusted(2, 2, -2, -2), fill);
+    if (twoLines)
+        painter.fillRect(box.adjusted(2, 2, -2, -2), fill);
 }
