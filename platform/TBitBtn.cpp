@@ -3,10 +3,10 @@
 #include "FocusRect.h"
 #include "LayoutReader.h"
 #include "PictureCache.h"
+#include "PixelFrame.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 TBitBtn::TBitBtn(QWidget* parent)
     : QAbstractButton(parent)
@@ -57,24 +57,19 @@ QPoint TBitBtn::FacePosition(bool focused, bool pressed) const
 
 void TBitBtn::DrawFrame(QPainter& painter, bool focused, bool pressed) const
 {
-    const QPalette& palette = this->palette();
     const QColor frame = ToQColor(clWindowFrame);
     if (pressed) {
         painter.fillRect(rect(), ToQColor(clBtnFace));
-        painter.setPen(frame);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        painter.setPen(ToQColor(clBtnShadow));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        DrawPixelOutline(painter, rect(), frame);
+        DrawPixelOutline(painter, rect().adjusted(1, 1, -1, -1), ToQColor(clBtnShadow));
         return;
     }
     QRect area = rect();
     if (focused) {
-        painter.setPen(frame);
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        DrawPixelOutline(painter, area, frame);
         area.adjust(1, 1, -1, -1);
     }
-    const QBrush fill = ToQColor(clBtnFace);
-    qDrawWinButton(&painter, area, palette, false, &fill);
+    DrawPixelBevel(painter, area, palette(), false, ToQColor(clBtnFace));
 }
 
 void TBitBtn::paintEvent(QPaintEvent*)
@@ -83,6 +78,8 @@ void TBitBtn::paintEvent(QPaintEvent*)
     const bool pressed = isDown();
     QPainter painter(this);
     DrawFrame(painter, focused, pressed);
+    // On a scaled screen the face is drawn scaled as a whole, smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(FacePosition(focused, pressed), Face());
     if (focused)
         DrawFocusRect(painter, rect().adjusted(4, 4, -4, -4));

@@ -11,6 +11,10 @@ QFont TFont::ToQFont() const
     font.setBold(Bold);
     font.setItalic(Italic);
     font.setKerning(false);
+    // The desktop's light hinting, asked for by name: left to its default, Qt
+    // drops hinting when the screen is scaled, and text then measures a
+    // little differently from the unscaled screen the layouts are made for.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     if (substitute) {
         font.setStretch(substitute->Stretch);
         if (Bold && substitute->BoldExtraPixels)

@@ -91,7 +91,10 @@ void TForm::DecodePicturesAhead(const QString& unitName)
 void TForm::PrepareFirstShow()
 {
     winId();
-    QImage scratch(size(), QImage::Format_RGB32);
+    // At the screen's pixel ratio, so that the glyphs rasterised are those shown.
+    const qreal ratio = devicePixelRatioF();
+    QImage scratch(size() * ratio, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(ratio);
     render(&scratch);
 }
 

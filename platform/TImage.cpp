@@ -33,5 +33,7 @@ void TImage::paintEvent(QPaintEvent*)
     if (image.isNull())
         return;
     QPainter painter(this);
+    // On a scaled screen the picture is drawn scaled, smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, image);
 }

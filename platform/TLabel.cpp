@@ -60,6 +60,12 @@ int TLabel::LineCount() const
     return layout.lineCount();
 }
 
+QString TLabel::LineText(int line) const
+{
+    const QTextLine laidOut = layout.lineAt(line);
+    return caption.mid(laidOut.textStart(), laidOut.textLength());
+}
+
 void TLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

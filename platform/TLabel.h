@@ -20,6 +20,8 @@ public:
     void Load(LayoutReader& reader, const TFont& parentFont, TColor parentColor);
     const QString& Caption() const { return caption; }
     int LineCount() const;
+    // The part of the caption laid out on a line, as the label breaks it.
+    QString LineText(int line) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

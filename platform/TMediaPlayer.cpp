@@ -3,13 +3,14 @@
 #include "EMCIDeviceError.h"
 #include "FocusRect.h"
 #include "LayoutReader.h"
+#include "PixelFrame.h"
 #include "TApplication.h"
 
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintDevice>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <array>
@@ -303,11 +304,8 @@ void TMediaPlayer::DrawButton(QPainter& painter, TMPBtnType button) const
 {
     const QRect box = ButtonRect(button);
     const bool down = pressed == button && pressedOver;
-    painter.setPen(ToQColor(clWindowFrame));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    const QBrush face = ToQColor(clBtnFace);
-    qDrawWinButton(&painter, box.adjusted(1, 1, -1, -1), palette(), down, &face);
+    DrawPixelOutline(painter, box, ToQColor(clWindowFrame));
+    DrawPixelBevel(painter, box.adjusted(1, 1, -1, -1), palette(), down, ToQColor(clBtnFace));
 
     const Glyph& glyph = GlyphOf(button);
     const QPoint origin = box.center() - glyph.bounds.center() + (down ? QPoint(1, 1) : QPoint());
@@ -318,8 +316,14 @@ void TMediaPlayer::DrawButton(QPainter& painter, TMPBtnType button) const
         painter.setPen(ToQColor(clBtnShadow));
         painter.setBrush(Qt::NoBrush);
     }
+    // Unscaled, a one-pixel pen fills the pixels right of and below its
+    // points; scaled, it is centred on them. Half a pixel across and down
+    // puts a scaled outline where the unscaled one lies.
+    const QPointF scaledShift = painter.device()->devicePixelRatioF() == 1 ? QPointF() : QPointF(0.5, 0.5);
+    painter.translate(scaledShift);
     for (const QPolygon& shape : glyph.shapes)
         painter.drawPolygon(shape.translated(origin));
+    painter.translate(-scaledShift);
 
     if (hasFocus() && button == marked)
         DrawFocusRect(painter, box.adjusted(3, 3, -3, -3));

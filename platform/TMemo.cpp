@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QtMath>
 
 #include <algorithm>
@@ -497,6 +498,34 @@ void TMemo::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     Relayout();
+}
+
+// On a scaled screen the style draws the box's frame in lines one device
+// pixel wide, which leaves the rest of the frame's logical pixel unpainted, so
+// the ground behind the box shows through it. The frame is drawn unscaled
+// instead and enlarged, so that it fills its pixels as on an unscaled screen.
+bool TMemo::event(QEvent* event)
+{
+    if (event->type() != QEvent::Paint || devicePixelRatioF() == 1)
+        return QAbstractScrollArea::event(event);
+    QImage frame(size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    QPainter framePainter(&frame);
+    drawFrame(&framePainter);
+    framePainter.end();
+    QPainter painter(this);
+    painter.drawImage(0, 0, frame);
+    const QScrollBar* across = horizontalScrollBar();
+    const QScrollBar* down = verticalScrollBar();
+    if (across->isVisible() && down->isVisible()) {
+        QStyleOption corner;
+        corner.initFrom(this);
+        corner.rect = QRect(down->parentWidget()->mapTo(this, down->geometry().topLeft()).x(),
+                            across->parentWidget()->mapTo(this, across->geometry().topLeft()).y(), down->width(),
+                            across->height());
+        style()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &corner, &painter, this);
+    }
+    return true;
 }
 
 void TMemo::changeEvent(QEvent* event)
