@@ -173,7 +173,8 @@ click() {
   local point under
   read -r -a point <<<"$(control_centre "$2" "$3")"
   [ ${#point[@]} = 2 ] || { echo "desktop: no control $3 in $2" >&2; return 1; }
-  wait_until pointer_moved_to "$1" "${point[@]}"
+  wait_until pointer_moved_to "$1" "${point[@]}" \
+    || { fail "the pointer does not reach $3 of \"$(caption "$1")\""; return; }
   under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
   [ "$(top_level "$under")" = "$(top_level "$1")" ] \
     || { fail "$3 of \"$(caption "$1")\" cannot be clicked: another window covers it"; return; }
