@@ -171,27 +171,14 @@ control_centre() {
 # the learner sees it; it fails when another window covers that point.
 click() {
   local point under
-  read -r -a point <<<"$(control_centre "$2" "$3")"
-  [ ${#point[@]} = 2 ] || { echo "desktop: no control $3 in $2" >&2; return 1; }
-  wait_until pointer_moved_to "$1" "${point[@]}" \
-    || { fail "the pointer does not reach $3 of \"$(caption "$1")\""; return; }
+  point=$(control_centre "$2" "$3")
+  [ -n "$point" ] || { echo "desktop: no control $3 in $2" >&2; return 1; }
+  # shellcheck disable=SC2086
+  xdotool mousemove --sync --window "$1" $point
   under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
   [ "$(top_level "$under")" = "$(top_level "$1")" ] \
     || { fail "$3 of \"$(caption "$1")\" cannot be clicked: another window covers it"; return; }
   xdotool click 1
-}
-
-# pointer_moved_to WINDOW X Y: whether the pointer is at that point of the
-# window, moving it there when it is not: a window just shown may still be
-# moved by the window manager. (xdotool's own wait for a move lasts 15
-# seconds when the pointer is at the point already.)
-pointer_moved_to() {
-  local origin
-  read -r -a origin <<<"$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | tr '\n' ' ')"
-  [ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | tr '\n' ' ')" \
-    = "$((origin[0] + $2)) $((origin[1] + $3)) " ] && return
-  xdotool mousemove --window "$1" "$2" "$3"
-  return 1
 }
 
 # top_level WINDOW: the child of the root that holds the window (the window
