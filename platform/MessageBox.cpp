@@ -1,7 +1,10 @@
 #include "MessageBox.h"
 #include "TaskbarEntry.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
@@ -30,6 +33,24 @@ void KeepCaptionWhole(QMessageBox& box)
     grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// Ctrl+C copies the box as the system's message box copies it: caption,
+// text and buttons between lines of dashes, so that a learner can paste the
+// message into a report.
+void CopyOnRequest(QMessageBox& box)
+{
+    auto* copy = new QAction(&box);
+    copy->setShortcut(QKeySequence::Copy);
+    QObject::connect(copy, &QAction::triggered, &box, [&box] {
+        const QString rule = QStringLiteral("---------------------------\n");
+        QString buttons;
+        for (const QAbstractButton* button : box.buttons())
+            buttons += button->text().remove(QLatin1Char('&')) + QStringLiteral("   ");
+        QApplication::clipboard()->setText(rule + box.windowTitle() + QLatin1Char('\n') + rule + box.text()
+                                           + QLatin1Char('\n') + rule + buttons + QLatin1Char('\n') + rule);
+    });
+    box.addAction(copy);
+}
+
 } // namespace
 
 void SetMessageBoxRecorder(MessageBoxRecorder recorder)
@@ -54,6 +75,7 @@ void ShowStopBox(const QString& caption, const QString& text)
                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setWindowModality(Qt::ApplicationModal);
     KeepCaptionWhole(box);
+    CopyOnRequest(box);
     LeaveOffTaskbar(&box);
     box.exec();
 

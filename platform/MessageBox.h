@@ -6,7 +6,8 @@
 
 // The system's modal message box with the stop icon and one OK button. While
 // it is open every window of the program is disabled; afterwards the window
-// that was active gets the focus back.
+// that was active gets the focus back. Ctrl+C copies its caption, text and
+// button to the clipboard.
 void ShowStopBox(const QString& caption, const QString& text);
 
 // Tests replace the box with a recorder that receives what would be shown.

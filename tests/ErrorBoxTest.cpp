@@ -8,6 +8,7 @@
 #include "TApplication.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +25,7 @@ private slots:
     void messagesFollowTheErrorCode_data();
     void messagesFollowTheErrorCode();
     void stopBoxIsModalAndGivesTheFocusBack();
+    void ctrlCCopiesTheBox();
 };
 
 void ErrorBoxTest::fullStopFollowsTheLastCharacter_data()
@@ -140,6 +142,31 @@ void ErrorBoxTest::stopBoxIsModalAndGivesTheFocusBack()
     // Once the box is gone the same click gets through.
     QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
     QCOMPARE(clicks, 1);
+}
+
+// Ctrl+C on the box puts its caption, text and button on the clipboard
+// between lines of dashes, as the system's message box does.
+void ErrorBoxTest::ctrlCCopiesTheBox()
+{
+    QApplication::clipboard()->clear();
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box && QTest::qWaitForWindowActive(box));
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    SetMessageBoxRecorder({});
+    {
+        const Watchdog watchdog("the error box was not answered");
+        ShowErrorBox(EInOutError(5));
+    }
+    SetMessageBoxRecorder(
+        [](const QString& caption, const QString& text) { RecordedBoxes().append(caption + QLatin1Char('|') + text); });
+
+    const QString rule = QStringLiteral("---------------------------\n");
+    QCOMPARE(QApplication::clipboard()->text(),
+             rule + Application->Title() + QStringLiteral("\n") + rule + QStringLiteral("File access denied.\n") + rule
+                 + QStringLiteral("OK   \n") + rule);
 }
 
 CAPITOL_TEST_MAIN(ErrorBoxTest)

@@ -111,7 +111,7 @@ desktop_tools() {
   [ -x "$desktop_program" ] || { echo "desktop: no program at $1" >&2; exit 1; }
   shift
   local tool
-  for tool in Xvfb "$@" xdotool xprop xwininfo jq flock; do
+  for tool in Xvfb "$@" xdotool xprop xwininfo jq flock xclip import; do
     command -v "$tool" >/dev/null \
       || { echo "desktop: $tool is missing (scripts/install-deps test installs it)" >&2; exit 1; }
   done
@@ -138,18 +138,36 @@ manager_runs() { contains 'window id' "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>
 
 # program_start [SETUP...]: starts the program in a fresh copy of content/,
 # after running SETUP (a command, if given) in that copy.
-program_start() {
-  desktop_content=$desktop_scratch/content
-  rm -rf "$desktop_content"
-  cp -r "$desktop_root/content" "$desktop_content"
-  if [ $# -gt 0 ]; then (cd "$desktop_content" && "$@"); fi
-  (cd "$desktop_content" && exec "$desktop_program") >"$desktop_scratch/program.log" 2>&1 &
+program_start() { program_start_with -- "$@"; }
+
+# program_start_with ENVIRONMENT... -- [SETUP...]: program_start with the
+# program's environment changed as env(1) changes it (NAME=VALUE, -u NAME).
+program_start_with() {
+  local environment=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    environment+=("$1")
+    shift
+  done
+  shift
+  content_copy "$@"
+  (cd "$desktop_content" && exec env "${environment[@]}" "$desktop_program") >"$desktop_scratch/program.log" 2>&1 &
   desktop_program_pid=$!
   desktop_pids+=("$desktop_program_pid")
 }
 
+# content_copy [SETUP...]: a fresh copy of content/ in the scratch folder, in
+# a folder named desktop_content_name ("content" unless a test sets it), with
+# SETUP (a command, if given) run in it.
+content_copy() {
+  desktop_content=$desktop_scratch/${desktop_content_name:-content}
+  rm -rf "$desktop_content"
+  cp -r "$desktop_root/content" "$desktop_content"
+  if [ $# -gt 0 ]; then (cd "$desktop_content" && "$@"); fi
+}
+
 # program_end [CLOSE...]: closes the title screen, by Alt+F4 or by the
-# command CLOSE, and checks that the program ends with exit code 0.
+# command CLOSE, and checks that the program ends with exit code 0; one that
+# has not ended within the wait is ended.
 program_end() {
   kill -0 "$desktop_program_pid" 2>/dev/null || { fail "the program ended before its title screen was closed"; return; }
   local title code=0
@@ -159,8 +177,14 @@ program_end() {
     title=$(window "Political system of the USA") && xdotool windowactivate --sync "$title" \
       && close_active "Political system of the USA"
   fi
-  timeout "$desktop_wait" tail --pid="$desktop_program_pid" -f /dev/null || code=timeout
-  [ "$code" = timeout ] || { wait "$desktop_program_pid"; code=$?; }
+  timeout "$desktop_wait" tail --pid="$desktop_program_pid" --sleep-interval=0.1 -f /dev/null || code=timeout
+  if [ "$code" = timeout ]; then
+    kill "$desktop_program_pid" 2>/dev/null
+    wait "$desktop_program_pid"
+  else
+    wait "$desktop_program_pid"
+    code=$?
+  fi
   [ "$code" = 0 ] && pass "the program ends with exit code 0 when its title screen is closed" \
     || fail "the program's end: exit code $code"
 }
@@ -180,14 +204,16 @@ desktop_finish() {
 # window CAPTION: waits until a window with exactly that caption is viewable
 # and prints its id.
 window() {
-  local id
-  id=$(timeout "$desktop_wait" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-  [ -n "$id" ] || { fail "no window \"$1\" is shown"; return; }
-  echo "$id"
+  wait_until named_shown "$1" || { fail "no window \"$1\" is shown"; return; }
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
 }
+named_shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
 
 # shown CAPTION: whether a window with that caption is viewable, after the wait.
 shown() { window "$1" >/dev/null 2>&1; }
+
+# none_shown CAPTION: whether no window with that caption is viewable now.
+none_shown() { ! named_shown "$1"; }
 
 # not COMMAND...: succeeds where the command fails.
 not() { ! "$@"; }
@@ -308,6 +334,53 @@ hold_file() {
   read -r -u "$held" line
   exec {held}<&-
 }
+
+# box_text: the text of the error box that is active, as Ctrl+C copies it
+# (caption, text and buttons between lines of dashes).
+box_text() {
+  key ctrl+c
+  wait_until copied_box && sed -n 4p "$desktop_scratch/clipboard"
+}
+copied_box() {
+  timeout 2 xclip -out -selection clipboard >"$desktop_scratch/clipboard" 2>/dev/null \
+    && [ "$(sed -n '1p;3p;5p' "$desktop_scratch/clipboard" | sort -u)" = --------------------------- ]
+}
+
+# colours WINDOW UNIT CONTROL: the colours shown inside the control (its
+# rectangle less a margin of 4 pixels and its scroll bar), one "#RRGGBB" a
+# line. The window must be in front: what covers it is what is read.
+colours() {
+  local inside
+  inside=$(jq -r --arg name "$3" '.Controls[] | select(.Name == $name)
+        | (if (.ScrollBars // "ssNone") == "ssNone" then 8 else 32 end) as $margins
+        | "\(.Width - $margins)x\(.Height - 8)+\(.Left + 4)+\(.Top + 4)"' "$desktop_root/screens/$2.json")
+  import -window "$1" -crop "$inside" +repage -depth 8 -format %c histogram:info:- 2>/dev/null \
+    | grep -o '#[0-9A-F]\{6\}' | sort -u
+}
+
+# layout_colour UNIT CONTROL: "#RRGGBB", the control's colour as its layout
+# names it, one of the course's (course/Palette.h holds them as 0x00BBGGRR).
+layout_colour() {
+  local name value
+  name=$(jq -r --arg name "$2" '.Controls[] | select(.Name == $name) | .Color' "$desktop_root/screens/$1.json")
+  value=$(sed -n "s/^constexpr TColor $name = \([0-9]*\);.*/\1/p" "$desktop_root/course/Palette.h")
+  [ -n "$value" ] || { echo "desktop: $1 $2 is not in a colour of the course" >&2; return 1; }
+  printf '#%02X%02X%02X\n' $((value & 255)) $((value >> 8 & 255)) $((value >> 16 & 255))
+}
+
+# wait_text WINDOW UNIT CONTROL: waits until the text box shows text: its
+# colour and at least one other inside it.
+wait_text() { wait_until shows_text "$@"; }
+shows_text() {
+  local shown
+  shown=$(colours "$@")
+  contains "$(layout_colour "$2" "$3")" "$shown" && [ "$(wc -l <<<"$shown")" -gt 1 ]
+}
+
+# wait_blank WINDOW UNIT CONTROL: waits until the text box shows nothing but
+# its colour.
+wait_blank() { wait_until shows_blank "$@"; }
+shows_blank() { [ "$(colours "$@")" = "$(layout_colour "$2" "$3")" ]; }
 
 # property WINDOW NAME: the window's property NAME as xprop prints it.
 property() { xprop -id "$1" "$2" 2>/dev/null; }
