@@ -165,16 +165,19 @@ void TApplication::ScreenActivated(TForm* form)
     // window manager's fallback does not, and is turned back.
     if (!handedTo || form == handedTo)
         return;
-    if (!handoverHeld.hasExpired() && handedTo->isVisible() && !handedTo->isMinimized() && LiesAbove(handedTo, form))
-        QMetaObject::invokeMethod(
-            &qt,
-            [this, target = handedTo] {
-                if (target)
-                    HandOver(target);
-            },
-            Qt::QueuedConnection);
-    else
+    const bool fallback
+        = !handoverHeld.hasExpired() && handedTo->isVisible() && !handedTo->isMinimized() && LiesAbove(handedTo, form);
+    if (!fallback) {
         EndHandover();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        &qt,
+        [this, target = handedTo] {
+            if (target)
+                HandOver(target);
+        },
+        Qt::QueuedConnection);
 }
 
 void TApplication::HandOver(TForm* form)
