@@ -3,18 +3,21 @@
 BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc)
+# ./run-course and ./run-tests install every package first and pass
+# INSTALL_DEPS=: so that no target installs again.
+INSTALL_DEPS ?= bash scripts/install-deps
 
 .PHONY: deps package-deps test-deps run test build package install soak bench assets clean
 
 # What building and running need; the tests add a virtual display and tools.
 deps:
-	bash scripts/install-deps run
+	$(INSTALL_DEPS) run
 
 package-deps:
-	bash scripts/install-deps run package
+	$(INSTALL_DEPS) run package
 
 test-deps:
-	bash scripts/install-deps run package test
+	$(INSTALL_DEPS) run package test
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -40,17 +43,19 @@ $(TEST_BUILD)/build.ninja: | test-deps
 
 # Every test: the package is built, installed into a scratch root and started
 # from its launcher; then the test programs, under AddressSanitizer and
-# UndefinedBehaviorSanitizer, with no display and no sound card needed.
-test: test-deps package $(TEST_BUILD)/build.ninja
+# UndefinedBehaviorSanitizer, with no display and no sound card needed; then
+# a few seconds of each fuzzer.
+test: test-deps package $(TEST_BUILD)/build.ninja fuzz-build
 	bash tests/package/check-package $(BUILD)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	bash fuzz/run $(FUZZ_BUILD) 5
 
 # The fuzzers, built with Clang; a few seconds of each belong to the tests,
 # `make fuzz` runs each for FUZZ_SECONDS.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 300
-.PHONY: fuzz fuzz-build fuzz-check
+.PHONY: fuzz fuzz-build
 
 $(FUZZ_BUILD)/build.ninja: | test-deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPITOL_FUZZ=ON -DCAPITOL_ASSETGEN=OFF
@@ -60,10 +65,6 @@ fuzz-build: $(FUZZ_BUILD)/build.ninja
 
 fuzz: fuzz-build
 	bash fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
-
-test: fuzz-check
-fuzz-check: fuzz-build
-	bash fuzz/run $(FUZZ_BUILD) 5
 
 # Random input on the bundled content for SOAK_SECONDS, then 1000 open-close
 # cycles of every screen, in the release build, with resident memory checked.
@@ -75,7 +76,7 @@ soak: deps $(BUILD)/build.ninja
 
 # The benchmarks start a virtual X display and a window manager of their own.
 bench: build
-	bash scripts/install-deps bench
+	$(INSTALL_DEPS) bench
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	bash bench/run-all $(BUILD)
 

@@ -1,6 +1,9 @@
 // The text loader's line splitting and the box's lines against a plain model
 // of the reading rules: LF and CR LF end a line, every other CR is dropped,
-// a Ctrl-Z ends the text, and the end of the file ends the last line.
+// a Ctrl-Z ends the text, and the end of the file ends the last line. The
+// input follows a first line long enough that its bytes reach across the
+// edge of the box's first storage block (and of the loader's reads), at a
+// place the input's first byte chooses.
 #include "CodePages.h"
 #include "LoadTextFile.h"
 #include "TStrings.h"
@@ -51,10 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const QString path
         = QDir::temp().filePath(QStringLiteral("capitol-line-split-%1.txt").arg(QCoreApplication::applicationPid()));
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::size_t lead = size > 0 ? data[0] : 0;
+    const std::string bytes = std::string(std::size_t(TStrings::BlockBytes) - 1 - lead, 'p') + '\n'
+        + std::string(reinterpret_cast<const char*>(data), size);
     QFile file(path);
     Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-          && file.write(bytes.data(), qint64(size)) == qint64(size));
+          && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()));
     file.close();
 
     TStrings lines([] {});
@@ -65,6 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string& line = model[std::size_t(i)];
         Check(lines.Length(i) == qsizetype(line.size()));
+        // The first line is the lead: its end is enough.
+        if (i == 0) {
+            Check(lines.Part(0, lines.Length(0) - 2, 2) == QStringLiteral("pp"));
+            continue;
+        }
         Check(lines[i] == DecodeCodePage(QByteArrayView(line.data(), qsizetype(line.size())), CodePage::Windows1252));
         const qsizetype from = qsizetype(line.size() / 3);
         Check(lines.Part(i, from, 2) == lines[i].mid(from, 2));

@@ -105,6 +105,9 @@ void TApplication::Guard(const std::function<void()>& work)
 // per pass of the event loop, so that input waits for no more than one.
 int TApplication::Run()
 {
+    // Asked to end while the screens were made (an error box's loop ran).
+    if (ending)
+        return 0;
     TForm* main = MainForm();
     if (!main)
         return QApplication::exec();
@@ -128,6 +131,7 @@ void TApplication::PrepareFirstShows(size_t next)
 
 void TApplication::Terminate()
 {
+    ending = true;
     QApplication::quit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QtFailureWatch.h"
+#include "TerminationRequest.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -42,6 +43,7 @@ public:
 
     // Shows the main window and runs the message loop; returns the exit code.
     int Run();
+    // Ends the message loop; where it has not started yet, Run returns at once.
     void Terminate();
 
     const QString& Title() const { return title; }
@@ -87,12 +89,14 @@ private:
     QString title;
     QtFailureWatch qtFailures;
     QApplication qt;
+    TerminationRequest terminationRequest{[this] { Terminate(); }};
     std::vector<std::unique_ptr<TForm>> forms;
     // Every screen, the last active first.
     std::vector<TForm*> activations;
     std::vector<TForm*> hiddenWithMainForm;
     // The screen the keyboard was last handed to, while the handover holds.
     QPointer<TForm> handedTo;
+    bool ending = false;
     QDeadlineTimer handoverHeld;
 };
 

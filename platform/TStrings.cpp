@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr qsizetype BlockSize = 1 << 20;
+constexpr qsizetype BlockSize = TStrings::BlockBytes;
 constexpr int LinesPerMark = 256;
 constexpr qsizetype MarkBytes = 64 * 1024;
 constexpr char Lf = '\n';

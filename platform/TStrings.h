@@ -20,6 +20,9 @@
 class TStrings
 {
 public:
+    // The size of a storage block: a line's bytes may lie in two of them.
+    static constexpr qsizetype BlockBytes = 1 << 20;
+
     explicit TStrings(std::function<void()> changed);
 
     void SetCodePage(CodePage page) { codePage = page; }

@@ -80,6 +80,7 @@ private slots:
     void everyButtonAndFieldIsNamed();
     void playerButtonsAreNamedWithTheirStates();
     void meaningfulPicturesAreDescribedAndDecorationIsLeftOut();
+    void titlePicturesAreNamedByTheirLettering();
     void textBoxesAreReadOnlyTextOfTheirFiles();
     void textInterfaceReadsPartsOfTheLines();
 };
@@ -196,6 +197,45 @@ void AccessibilityTest::meaningfulPicturesAreDescribedAndDecorationIsLeftOut()
     }
     QCOMPARE(described, 23);
     QCOMPARE(leftOut, 30);
+}
+
+// A screen reader says a title picture's lettering: each control, as the
+// screens are designed, with what its picture reads.
+void AccessibilityTest::titlePicturesAreNamedByTheirLettering()
+{
+    const struct
+    {
+        const char* unit;
+        const char* control;
+        const char* lettering;
+    } titles[] = {
+        {"UnHlavni", "Image3", "Political system of the"},
+        {"UnHlavni", "Image6", "USA"},
+        {"UnMenu", "Image2", "MENU"},
+        {"UnMenu", "Image3", "Listening"},
+        {"UnMenu", "Image4", "Reading"},
+        {"UnMenu", "Image5", "Speaking"},
+        {"UnMenu", "Image6", "Use of English"},
+        {"UnMenu", "Image7", "Writing"},
+        {"UnListen", "Image3", "The flag of the United States"},
+        {"UnResults", "Image2", "RESULTS"},
+        {"UnitR11", "Image2", "Executive branch"},
+        {"UnitR12", "Image2", "Juridical branch"},
+        {"UnitR13", "Image2", "Legislative branch"},
+        {"UnitR21", "Image2", "USA - History and Now"},
+        {"UnitR22", "Image2", "Political Parties in the USA"},
+        {"UnitR23", "Image2", "System of Checks and Balances"},
+        {"UnWrite", "Image1", "REPORT"},
+    };
+    for (const auto& title : titles) {
+        TForm* form = Screen(title.unit);
+        QVERIFY2(form, title.unit);
+        auto* picture = form->findChild<TImage*>(title.control);
+        QVERIFY2(picture, title.control);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(picture);
+        QVERIFY(node);
+        QCOMPARE(node->text(QAccessible::Name), QString::fromUtf8(title.lettering));
+    }
 }
 
 // Each box read from a file (an answer key once its "Results" is pressed):

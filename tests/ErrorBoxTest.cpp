@@ -97,7 +97,7 @@ void ErrorBoxTest::stopBoxIsModalAndGivesTheFocusBack()
     connect(button, &QPushButton::clicked, [&] { ++clicks; });
     screen.show();
     screen.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    QVERIFY(WaitActive(&screen));
     second->setFocus();
     button->grabMouse();
 
@@ -137,7 +137,7 @@ void ErrorBoxTest::stopBoxIsModalAndGivesTheFocusBack()
     QVERIFY(seen.modal);
     QVERIFY(seen.mouseReleased);
     QCOMPARE(clicks, 0);
-    QTRY_COMPARE(QApplication::activeWindow(), &screen);
+    WAIT_COMPARE(QApplication::activeWindow(), &screen);
     QCOMPARE(QApplication::focusWidget(), second);
     // Once the box is gone the same click gets through.
     QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
@@ -151,7 +151,7 @@ void ErrorBoxTest::ctrlCCopiesTheBox()
     QApplication::clipboard()->clear();
     QTimer::singleShot(0, [] {
         QWidget* box = QApplication::activeModalWidget();
-        QVERIFY(box && QTest::qWaitForWindowActive(box));
+        QVERIFY(box && WaitActive(box));
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
     });

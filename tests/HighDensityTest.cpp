@@ -157,7 +157,7 @@ QStringList HighDensityTest::LayoutAt(const QString& ratio)
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QCoreApplication::applicationFilePath(), {});
-    if (!program.waitForFinished(60000) || program.exitCode() != 0)
+    if (!program.waitForFinished(EventBoundMs) || program.exitCode() != 0)
         return {QStringLiteral("the layout at %1 was not written").arg(ratio)};
     QFile written(file);
     if (!written.open(QIODevice::ReadOnly))

@@ -115,7 +115,7 @@ void LabelLayoutTest::everyLabelIsInTheTable()
 void LabelLayoutTest::labelShowsNoBoxOnTheBlueGround()
 {
     FormSpeak1->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(FormSpeak1));
+    QVERIFY(WaitExposed(FormSpeak1));
     const QImage screen = FormSpeak1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb blue = ToQColor(clPanelBlue).rgb();
     for (TLabel* label : FormSpeak1->findChildren<TLabel*>()) {

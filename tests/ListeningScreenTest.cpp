@@ -114,8 +114,8 @@ void ListeningScreenTest::keyWordsAndResultsFitTheirBoxes()
 {
     FormKeyWords->Show();
     FormResults->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(FormKeyWords));
-    QVERIFY(QTest::qWaitForWindowExposed(FormResults));
+    QVERIFY(WaitExposed(FormKeyWords));
+    QVERIFY(WaitExposed(FormResults));
     QVERIFY(FitsWithoutScrolling(FormKeyWords->Memo1));
     QVERIFY(FitsWithoutScrolling(FormResults->Memo1));
     FormKeyWords->close();
@@ -146,9 +146,9 @@ void ListeningScreenTest::closingTheScreenWhilePlayingLetsItPlayOn()
     QVERIFY(FormListen->isHidden());
     QCOMPARE(player->Mode(), mpPlaying);
     const qint64 closedAt = player->Position();
-    QTRY_VERIFY(player->Position() > closedAt + 200);
+    WAIT_VERIFY(player->Position() > closedAt + 200);
 
-    QTRY_COMPARE(player->Mode(), mpStopped);
+    WAIT_COMPARE(player->Mode(), mpStopped);
     QVERIFY(Activate(FormListen));
     QCOMPARE(Enabled(player), "+Play -Pause +Prev");
     QCOMPARE(player->Position(), player->Length());

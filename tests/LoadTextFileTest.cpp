@@ -109,6 +109,8 @@ private slots:
     void linesFollowTheLineRules_data();
     void linesFollowTheLineRules();
     void aLongLineStaysWholeAndCostsItsSize();
+    void linesAcrossStorageBlocksStayWhole_data();
+    void linesAcrossStorageBlocksStayWhole();
     void aFailedAllocationKeepsWhatWasLoaded();
     void bytesShowInTheBoxCharacterSet_data();
     void bytesShowInTheBoxCharacterSet();
@@ -262,6 +264,39 @@ void LoadTextFileTest::aLongLineStaysWholeAndCostsItsSize()
     QCOMPARE((*box->Lines)[0], QString(length, 'w'));
     QCOMPARE((*box->Lines)[1], QStringLiteral("end"));
 #endif
+}
+
+void LoadTextFileTest::linesAcrossStorageBlocksStayWhole_data()
+{
+    QTest::addColumn<QByteArray>("lineBreak");
+    QTest::addColumn<QByteArray>("insideLines");
+    QTest::newRow("CR LF") << QByteArray("\r\n") << QByteArray();
+    QTest::newRow("LF, a lone CR in every line") << QByteArray("\n") << QByteArray("\r");
+    QTest::newRow("CR LF, a lone CR in every line") << QByteArray("\r\n") << QByteArray("\r");
+}
+
+// A teacher's long text saved on Windows: three megabytes of lines of every
+// length up to a few thousand bytes, so that the file's reads and the box's
+// storage end inside lines, inside line breaks and between them at many
+// places; every line comes back as it was written, a lone CR dropped.
+void LoadTextFileTest::linesAcrossStorageBlocksStayWhole()
+{
+    QFETCH(QByteArray, lineBreak);
+    QFETCH(QByteArray, insideLines);
+    QByteArray file;
+    QStringList lines;
+    for (int i = 0; file.size() < 3 * 1024 * 1024; ++i) {
+        const QByteArray line = QByteArray::number(i) + ' ' + QByteArray((i * 7919) % 3001, char('a' + i % 26));
+        const qsizetype middle = line.size() / 2;
+        file += line.left(middle) + insideLines + line.mid(middle) + lineBreak;
+        lines.append(QString::fromLatin1(line));
+    }
+    QVERIFY(WriteFile("texty/blocks.txt", file));
+    auto box = MakeBox();
+    LoadTextFile(box.get(), "texty\\blocks.txt");
+    QCOMPARE(box->Lines->Count(), lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE((*box->Lines)[i], lines[i]);
 }
 
 // Memory runs out part-way through a long line: the box keeps the lines and

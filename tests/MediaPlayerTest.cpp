@@ -63,7 +63,7 @@ struct Player
     void Focus()
     {
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(WaitActive(&window));
         player->setFocus();
     }
 
@@ -242,7 +242,7 @@ void MediaPlayerTest::pauseTwicePausesAndGoesOnFromTheSamePlace()
     Player fixture;
     fixture.Open();
     fixture.Click(btPlay);
-    QTRY_VERIFY(fixture.player->Position() > 400);
+    WAIT_VERIFY(fixture.player->Position() > 400);
 
     fixture.Click(btPause);
     QCOMPARE(fixture.player->Mode(), mpPaused);
@@ -256,7 +256,7 @@ void MediaPlayerTest::pauseTwicePausesAndGoesOnFromTheSamePlace()
     QCOMPARE(fixture.player->Mode(), mpPlaying);
     QVERIFY(qAbs(fixture.player->Position() - pausedAt) < 100);
     QVERIFY(fixture.player->IsButtonEnabled(btPlay));
-    QTRY_VERIFY(fixture.player->Position() > pausedAt + 200);
+    WAIT_VERIFY(fixture.player->Position() > pausedAt + 200);
     QVERIFY(fixture.player->IsButtonEnabled(btPlay));
 }
 
@@ -265,7 +265,7 @@ void MediaPlayerTest::prevWhilePlayingStopsAtTheStart()
     Player fixture;
     fixture.Open();
     fixture.Click(btPlay);
-    QTRY_VERIFY(fixture.player->Position() > 400);
+    WAIT_VERIFY(fixture.player->Position() > 400);
 
     fixture.Click(btPrev);
     QCOMPARE(fixture.player->Mode(), mpStopped);
@@ -277,7 +277,7 @@ void MediaPlayerTest::prevWhilePlayingStopsAtTheStart()
 
     fixture.Click(btPlay);
     QCOMPARE(fixture.player->Mode(), mpPlaying);
-    QTRY_VERIFY(fixture.player->Position() > 0);
+    WAIT_VERIFY(fixture.player->Position() > 0);
     QVERIFY(fixture.player->Position() < 400);
 }
 
@@ -289,7 +289,7 @@ void MediaPlayerTest::playingToTheEndEnablesPlayWhichStartsAgain()
     fixture.Click(btPlay);
     QCOMPARE(fixture.Enabled(), "-Play +Pause +Prev");
 
-    QTRY_COMPARE(fixture.player->Mode(), mpStopped);
+    WAIT_COMPARE(fixture.player->Mode(), mpStopped);
     // The device stops, then posts its end-of-play notification, which sets
     // the buttons.
     DrainEvents();
@@ -299,7 +299,7 @@ void MediaPlayerTest::playingToTheEndEnablesPlayWhichStartsAgain()
     fixture.Click(btPlay);
     QCOMPARE(fixture.player->Mode(), mpPlaying);
     QVERIFY(fixture.player->Position() < 400);
-    QTRY_VERIFY(fixture.player->Position() > 0);
+    WAIT_VERIFY(fixture.player->Position() > 0);
 }
 
 void MediaPlayerTest::aReleaseOffThePressedButtonRunsNothing()

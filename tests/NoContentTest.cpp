@@ -70,9 +70,9 @@ void NoContentTest::eachLoadingScreenReportsOnceInCreationOrder()
 void NoContentTest::titleScreenAndMenuWork()
 {
     Application->MainForm()->Show();
-    QVERIFY(QTest::qWaitForWindowActive(FormHlavni));
+    QVERIFY(WaitActive(FormHlavni));
     QTest::mouseClick(FormHlavni->BitBtn1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(FormMenu));
+    QVERIFY(WaitActive(FormMenu));
     // Every menu button shows a screen of its own.
     for (TBitBtn* button : FormMenu->findChildren<TBitBtn*>()) {
         const auto shown = [] {
@@ -96,7 +96,7 @@ void NoContentTest::taskScreensWorkAndReportEachResultsClick()
     for (qsizetype i = 0; i < screens.size(); ++i) {
         FormUoE->Show();
         QTest::mouseClick(taskButtons[i], Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(screens[i]));
+        QVERIFY(WaitActive(screens[i]));
         auto* results = screens[i]->findChild<TBitBtn*>(QStringLiteral("BitBtn1"));
         auto* hideText = screens[i]->findChild<TBitBtn*>(QStringLiteral("BitBtn2"));
         for (int click = 0; click < 2; ++click) {

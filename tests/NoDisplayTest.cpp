@@ -62,11 +62,14 @@ void NoDisplayTest::withoutADisplayTheProgramSaysSoAndEnds()
     if (!waylandDisplay.isEmpty())
         environment.insert("WAYLAND_DISPLAY", waylandDisplay);
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    // A sanitized program leaves the libraries' own blocks alone, as the tests do.
+    if (!environment.contains("LSAN_OPTIONS"))
+        environment.insert("LSAN_OPTIONS", "suppressions=" + SourcePath("tests/lsan.supp"));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(SourcePath("content"));
-    program.start(qEnvironmentVariable("CAPITOL_PROGRAM"), {});
-    QVERIFY(program.waitForFinished());
+    program.start(QStringLiteral(CAPITOL_PROGRAM), {});
+    QVERIFY(program.waitForFinished(EventBoundMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts);

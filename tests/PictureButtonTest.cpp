@@ -34,7 +34,7 @@ struct Fixture
     {
         if (state == State::Focused) {
             parent.activateWindow();
-            if (!QTest::qWaitForWindowActive(&parent))
+            if (!WaitActive(&parent))
                 qWarning("the button's window did not become active");
             button->setFocus();
         } else {
@@ -128,6 +128,12 @@ void PictureButtonTest::printFaceLeavesTheFrameShowingOnTheLeft()
     const QImage focused = fixture.Grab(State::Focused);
     for (int y = 0; y < 28; ++y)
         QCOMPARE(focused.pixel(0, y), ToQColor(clWindowFrame).rgb());
+    // Pressed, the strip shows the dark outline and the shadow line inside it.
+    const QImage pressed = fixture.Grab(State::Pressed);
+    for (int y = 1; y < 27; ++y) {
+        QCOMPARE(pressed.pixel(0, y), ToQColor(clWindowFrame).rgb());
+        QCOMPARE(pressed.pixel(1, y), ToQColor(clBtnShadow).rgb());
+    }
 }
 
 void PictureButtonTest::focusRectangleIsInsetFourPixels()

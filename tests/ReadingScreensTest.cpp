@@ -101,7 +101,7 @@ void ReadingScreensTest::focusStartsOnTheFirstChooserButton()
         QCOMPARE(QApplication::focusWidget(), column[i % column.size()]);
     }
     QTest::keyClick(column.first(), Qt::Key_Return);
-    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(WaitActive(first));
     first->close();
     chooser->close();
 }
@@ -125,7 +125,7 @@ void ReadingScreensTest::choosersShowTheirTexts()
     QVERIFY(screen.form->isHidden());
 
     QTest::mouseClick(screen.button, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(screen.form));
+    QVERIFY(WaitActive(screen.form));
     QVERIFY(chooser->isVisible());
     QCOMPARE(screen.memo->Lines->Text(), BoxText(screen.file));
 
@@ -135,7 +135,7 @@ void ReadingScreensTest::choosersShowTheirTexts()
     screen.form->close();
     QVERIFY(screen.form->isHidden());
     QTest::mouseClick(screen.button, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(screen.form));
+    QVERIFY(WaitActive(screen.form));
     QCOMPARE(scroll->value(), position);
     screen.form->close();
 }
@@ -148,7 +148,7 @@ void ReadingScreensTest::textsAreReadOnceAtStartUp()
     }
     for (const ReadingScreen& screen : std::as_const(readingScreens)) {
         screen.button->click();
-        QVERIFY(QTest::qWaitForWindowExposed(screen.form));
+        QVERIFY(WaitExposed(screen.form));
         QCOMPARE(screen.memo->Lines->Text(), BoxText(SourcePath("content/") + screen.file));
         screen.form->close();
     }

@@ -21,7 +21,7 @@ namespace {
 bool MinimiseAsTheLearner(TForm* form)
 {
     form->windowHandle()->showMinimized();
-    return QTest::qWaitFor([form] { return form->isMinimized(); });
+    return QTest::qWaitFor([form] { return form->isMinimized(); }, EventBoundMs);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void ScreenSetTest::initTestCase()
     const QStringList boxes = CreateScreensIn(SourcePath("content"));
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
     Application->MainForm()->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(FormHlavni));
+    QVERIFY(WaitExposed(FormHlavni));
 }
 
 void ScreenSetTest::titleFromFileName_data()
@@ -135,14 +135,14 @@ void ScreenSetTest::menuButtonShowsOneMenuInFront()
 {
     QTest::mouseClick(FormHlavni->BitBtn1, Qt::LeftButton);
     QVERIFY(FormMenu->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(FormMenu));
+    QVERIFY(WaitActive(FormMenu));
 
     // A second click while another screen is in front brings the same menu back.
     FormMenu->BitBtn2->click();
-    QVERIFY(QTest::qWaitForWindowActive(FormRead1));
+    QVERIFY(WaitActive(FormRead1));
     FormMenu->move(250, 160);
     QTest::mouseClick(FormHlavni->BitBtn1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(FormMenu));
+    QVERIFY(WaitActive(FormMenu));
     QCOMPARE(FormMenu->pos(), QPoint(250, 160));
     const auto& forms = Application->Forms();
     QCOMPARE(std::count_if(forms.begin(), forms.end(), [](const auto& form) { return form->UnitName() == "UnMenu"; }),
@@ -152,7 +152,7 @@ void ScreenSetTest::menuButtonShowsOneMenuInFront()
 void ScreenSetTest::menuTabOrderRunsRowByRow()
 {
     FormMenu->Show();
-    QVERIFY(QTest::qWaitForWindowActive(FormMenu));
+    QVERIFY(WaitActive(FormMenu));
     const QList<TBitBtn*> rows = {FormMenu->BitBtn1, FormMenu->BitBtn2, FormMenu->BitBtn3, FormMenu->BitBtn4,
                                   FormMenu->BitBtn5, FormMenu->BitBtn6, FormMenu->BitBtn7};
     rows.first()->setFocus();
@@ -165,7 +165,7 @@ void ScreenSetTest::menuTabOrderRunsRowByRow()
 void ScreenSetTest::focusLandsOnMenuButton()
 {
     FormHlavni->Show();
-    QVERIFY(QTest::qWaitForWindowActive(FormHlavni));
+    QVERIFY(WaitActive(FormHlavni));
     QCOMPARE(QApplication::focusWidget(), FormHlavni->BitBtn1);
 
     // Space on the focused button opens the menu.
@@ -207,7 +207,7 @@ void ScreenSetTest::aScreenGoingActivatesTheOneBelow()
         QVERIFY(MinimiseAsTheLearner(FormUoE));
     else
         QVERIFY(FormUoE->close());
-    QVERIFY(QTest::qWaitForWindowActive(FormRead1));
+    QVERIFY(WaitActive(FormRead1));
     QCOMPARE(QApplication::focusWidget(), FormRead1->BitBtn2);
     FormUoE->Show();
     FormUoE->close();
@@ -222,17 +222,17 @@ void ScreenSetTest::minimisingTheTitleScreenTakesTheOthersAlong()
     QVERIFY(MinimiseAsTheLearner(FormRead1));
     QVERIFY(Activate(FormUoE));
     FormHlavni->showMinimized();
-    QTRY_VERIFY(FormMenu->isHidden());
+    WAIT_VERIFY(FormMenu->isHidden());
     QVERIFY(FormUoE->isHidden());
     QVERIFY(FormRead1->isHidden());
 
     FormHlavni->showNormal();
-    QTRY_VERIFY(FormMenu->isVisible());
+    WAIT_VERIFY(FormMenu->isVisible());
     for (TForm* form : std::initializer_list<TForm*>{FormMenu, FormRead1, FormUoE}) {
         QVERIFY(form->isVisible());
         QVERIFY(!form->isMinimized());
     }
-    QVERIFY(QTest::qWaitForWindowActive(FormUoE));
+    QVERIFY(WaitActive(FormUoE));
 }
 
 void ScreenSetTest::showingAMinimisedScreenRestoresItInFront()
@@ -241,7 +241,7 @@ void ScreenSetTest::showingAMinimisedScreenRestoresItInFront()
     QVERIFY(MinimiseAsTheLearner(FormMenu));
     QTest::mouseClick(FormHlavni->BitBtn1, Qt::LeftButton);
     QVERIFY(!FormMenu->isMinimized());
-    QVERIFY(QTest::qWaitForWindowActive(FormMenu));
+    QVERIFY(WaitActive(FormMenu));
 }
 
 // The title screen's button comes before four of its pictures in the form

@@ -189,12 +189,12 @@ void SpeakWriteTest::layoutButtonShowsOneSheetInFront()
     QVERIFY(Activate(FormWrite));
     QCOMPARE(QApplication::focusWidget(), FormWrite->BitBtn1);
     QTest::mouseClick(FormWrite->BitBtn1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(FormLay));
+    QVERIFY(WaitActive(FormLay));
     FormLay->move(300, 100);
 
     QVERIFY(Activate(FormWrite));
     QTest::mouseClick(FormWrite->BitBtn1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(FormLay));
+    QVERIFY(WaitActive(FormLay));
     QCOMPARE(FormLay->pos(), QPoint(300, 100));
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
@@ -224,7 +224,7 @@ void SpeakWriteTest::printingTheSheetMakesOnePage()
 
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY(info.waitForFinished());
+    QVERIFY(info.waitForFinished(EventBoundMs));
     QCOMPARE(info.exitCode(), 0);
     const QStringList titles = QString::fromUtf8(info.readAllStandardOutput())
                                    .split(QLatin1Char('\n'))
@@ -236,7 +236,7 @@ void SpeakWriteTest::printingTheSheetMakesOnePage()
     rasteriser.start(QStringLiteral("pdftoppm"),
                      {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf,
                       workingFolder.filePath(QStringLiteral("page"))});
-    QVERIFY(rasteriser.waitForFinished());
+    QVERIFY(rasteriser.waitForFinished(EventBoundMs));
     QCOMPARE(rasteriser.exitCode(), 0);
     const QStringList pages = QDir(workingFolder.path()).entryList({QStringLiteral("page*.png")});
     QCOMPARE(pages.size(), 1);

@@ -145,7 +145,7 @@ void TaskScreenTest::theoryButtonsShowTheTaskScreens()
     for (int i = 0; i < tasks.size(); ++i) {
         Activate(FormUoE);
         QTest::mouseClick(buttons[i], Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(tasks[i].form));
+        QVERIFY(WaitActive(tasks[i].form));
         QCOMPARE(tasks[i].form->windowTitle(), QStringLiteral("Task %1").arg(i + 1));
         QVERIFY(FormUoE->isVisible());
         tasks[i].form->close();
@@ -167,7 +167,7 @@ void TaskScreenTest::tabRunsThroughTheTaskButtons()
     }
     // Enter on "Task 1" shows task screen 1.
     QTest::keyClick(FormUoE->BitBtn1, Qt::Key_Return);
-    QVERIFY(QTest::qWaitForWindowActive(FT1));
+    QVERIFY(WaitActive(FT1));
     FT1->close();
 }
 

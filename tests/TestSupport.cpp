@@ -39,10 +39,20 @@ QStringList& RecordedBoxes()
     return boxes;
 }
 
+bool WaitActive(QWidget* window)
+{
+    return QTest::qWaitForWindowActive(window, EventBoundMs);
+}
+
+bool WaitExposed(QWidget* window)
+{
+    return QTest::qWaitForWindowExposed(window, EventBoundMs);
+}
+
 bool Activate(TForm* form)
 {
     form->Show();
-    return QTest::qWaitForWindowActive(form);
+    return WaitActive(form);
 }
 
 // An event posted while posted events are delivered waits for the next
@@ -81,7 +91,7 @@ QStringList CreateScreensIn(const QString& folder)
 
 QString SourcePath(const QString& relative)
 {
-    return qEnvironmentVariable("CAPITOL_SOURCE_DIR") + QLatin1Char('/') + relative;
+    return QStringLiteral(CAPITOL_SOURCE_DIR "/") + relative;
 }
 
 bool CopyFolder(const QString& source, const QString& target)
@@ -120,6 +130,9 @@ QString BoxText(const QString& path)
 int RunCourseTest(int argc, char** argv, QObject* test)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A print server that does not exist, so no test can reach a printer.
+    if (!qEnvironmentVariableIsSet("CUPS_SERVER"))
+        qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("capitol-no-print-server")).toLocal8Bit());
     TApplication application(argc, argv);
     InstallCourseStyle();
     MediaDevice::SetAudioSink(QStringLiteral("fakesink"));

@@ -7,9 +7,25 @@
 
 #include <source_location>
 
+// How long a test waits for an event at the most. Every wait ends as soon as
+// its event comes; the bound only keeps a fault from hanging the test, and is
+// generous so that a busy machine, or a sanitized build on two cores, never
+// reaches it.
+constexpr int EventBoundSeconds = 60;
+constexpr int EventBoundMs = EventBoundSeconds * 1000;
+
+// Qt Test's waits for a condition, with the bound above.
+#define WAIT_VERIFY(condition) QTRY_VERIFY_WITH_TIMEOUT(condition, EventBoundMs)
+#define WAIT_COMPARE(actual, expected) QTRY_COMPARE_WITH_TIMEOUT(actual, expected, EventBoundMs)
+
+// Waits until the window is active, or shown on the screen, within the bound.
+bool WaitActive(QWidget* window);
+bool WaitExposed(QWidget* window);
+
 // Every error box the program would have shown, as "caption|text", in order.
 QStringList& RecordedBoxes();
 
+class QWidget;
 class TForm;
 
 // Shows a screen and waits until it is the active window.
@@ -49,7 +65,7 @@ constexpr int WatchdogExitCode = -99;
 class Watchdog
 {
 public:
-    explicit Watchdog(const char* whatDidNotHappen, int seconds = 5,
+    explicit Watchdog(const char* whatDidNotHappen, int seconds = EventBoundSeconds,
                       std::source_location where = std::source_location::current());
 
 private:
@@ -57,7 +73,8 @@ private:
 };
 
 // Sets up the application the way the program's main block does, with the
-// error box replaced by the recorder, then runs the test object.
+// error box replaced by the recorder, on the offscreen platform and a print
+// system that cannot reach a printer, then runs the test object.
 int RunCourseTest(int argc, char** argv, QObject* test);
 
 #define CAPITOL_TEST_MAIN(TestClass)             \

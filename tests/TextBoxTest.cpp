@@ -60,6 +60,7 @@ private slots:
     void pageKeysMoveAPageLessOneRow();
     void aLongLineWrapsIntoRows();
     void aLineWithoutBreaksWrapsByCharacters();
+    void rowsOfALongLineStartAtWords();
     void scrollRangeFollowsTheLineCount();
     void copyTakesTheSelection();
 };
@@ -248,6 +249,26 @@ void TextBoxTest::aLineWithoutBreaksWrapsByCharacters()
     QVERIFY(box->CaretColumn() < length);
     QVERIFY(box->CaretColumn() >= length - rowLength);
     QVERIFY(!box->grab().isNull());
+}
+
+// A line far longer than the part laid out at once (a few thousand
+// characters): its rows follow one another without a gap, and each starts at
+// a word, also where one such part gives way to the next.
+void TextBoxTest::rowsOfALongLineStartAtWords()
+{
+    auto box = MakeBox("ssVertical", QSize(300, 200));
+    const QString words = QStringLiteral("The Senate has one hundred members, two from every state. ").repeated(400);
+    box->Lines->Clear();
+    box->Lines->Add(words);
+    int rows = 0;
+    for (int column = 0; column < words.size(); ++rows) {
+        const auto [first, end] = box->RowColumns({0, column});
+        QCOMPARE(first, column);
+        QVERIFY(end > first);
+        QVERIFY2(words[first] != QLatin1Char(' '), qPrintable(QStringLiteral("row %1 starts with a space").arg(rows)));
+        column = end;
+    }
+    QVERIFY(rows > 100);
 }
 
 // The scroll bar counts lines: the last page ends with the last line.

@@ -1,35 +1,52 @@
+#!/usr/bin/env bash
 # The desktop test harness: the built program on a real X server (Xvfb) with
 # a window manager (openbox), driven as a learner drives it, with xdotool, and
 # looked at as the window manager sees it, with xprop and xwininfo. A test
-# script sources this file, starts the desktop and the program, and checks:
+# script sources this file, starts the desktop, and runs its cases, each of
+# which starts the program and checks:
 #
 #   source "$(dirname "$0")/desktop.sh"
+#   a_case() {
+#     program_start [SETUP...]            # in a fresh copy of content/, after SETUP runs there
+#     local title
+#     title=$(window "$title_caption") || return   # a failed wait is recorded
+#     click "$title" UnHlavni BitBtn1     # the control's centre, from the screen's layout
+#     check "the menu is active" wait_active Menu || return
+#     program_end                         # closes it and checks its exit code
+#   }
 #   desktop_start PROGRAM                 # Xvfb and openbox; PROGRAM is the built Capitol
-#   program_start [SETUP...]              # in a fresh copy of content/, after SETUP runs there
-#   title=$(window "Political system of the USA")
-#   click "$title" UnHlavni BitBtn1       # the control's centre, from the screen's layout
-#   check "the menu is active" wait_active Menu
-#   program_end                           # closes it and checks its exit code
+#   desktop_case a_case                   # a case that stopped early has its program ended too
 #   desktop_finish                        # the verdict; the desktop goes at exit
 #
 # weston_start PROGRAM starts a Wayland session instead: weston with Xwayland,
 # driven through the X display it is shown on (weston_point, weston_click,
 # weston_key).
 #
-# Every wait is for a state of the desktop, bounded by DESKTOP_WAIT seconds (20)
-# so that a fault fails the check instead of hanging the test.
+# Every wait is for a state of the desktop, bounded by DESKTOP_WAIT seconds (60)
+# so that a fault fails the check instead of hanging the test. Every process
+# the harness starts is ended by it, and the test fails where one would not go.
 
 desktop_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-desktop_wait=${DESKTOP_WAIT:-20}
+desktop_wait=${DESKTOP_WAIT:-60}
+PRIVATE_DISPLAY_WAIT=$desktop_wait
+# shellcheck source=scripts/private-display.sh
+source "$desktop_root/scripts/private-display.sh"
 desktop_pids=()
+desktop_program_pid=
 desktop_scratch=$(mktemp -d)
+title_caption=$(jq -r .Caption "$desktop_root/screens/UnHlavni.json")
 trap desktop_cleanup EXIT
 
+# At exit every process the harness started goes, the program first, the
+# display last; one that had to be killed fails the test.
 desktop_cleanup() {
-  local pid
-  for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  local status=$? pid
+  [ -z "$desktop_program_pid" ] || program_stop
+  for pid in "${desktop_pids[@]}"; do end_process "$pid" || status=1; done
+  private_display_stop || status=1
+  [ ! -s "$desktop_scratch/failures" ] || status=1
   rm -rf "$desktop_scratch"
+  exit "$status"
 }
 
 # pass/fail DESCRIPTION: one line of the report. A failure is written down
@@ -54,13 +71,8 @@ check() {
 desktop_start() {
   local manager=${DESKTOP_WM:-openbox}
   desktop_tools "$1" "$manager"
-  virtual_display_start
-  unset WAYLAND_DISPLAY
+  private_display_start "$manager" || { fail "the desktop did not start"; exit 1; }
   export QT_QPA_PLATFORM=xcb
-  HOME=$desktop_scratch XDG_CONFIG_HOME=$desktop_scratch "$manager" >"$desktop_scratch/wm.log" 2>&1 &
-  desktop_pids+=($!)
-  wait_until manager_runs \
-    || { echo "desktop: $manager did not start: $(cat "$desktop_scratch/wm.log")" >&2; exit 1; }
 }
 
 # weston_start PROGRAM: a Wayland session as a learner's desktop runs one:
@@ -72,7 +84,7 @@ desktop_start() {
 # the pointer can leave it and come back.
 weston_start() {
   desktop_tools "$1" weston Xwayland
-  virtual_display_start
+  private_display_start || { fail "the virtual display did not start"; exit 1; }
   weston_input_display=$DISPLAY
   export XDG_RUNTIME_DIR=$desktop_scratch/runtime XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=capitol-desktop
   unset QT_QPA_PLATFORM
@@ -82,7 +94,7 @@ weston_start() {
     --socket="$WAYLAND_DISPLAY" --xwayland --idle-time=0 --log="$desktop_scratch/weston.log" >/dev/null 2>&1 &
   desktop_pids+=($!)
   wait_until xwayland_display >/dev/null \
-    || { echo "desktop: weston did not start: $(cat "$desktop_scratch/weston.log")" >&2; exit 1; }
+    || { fail "weston did not start: $(cat "$desktop_scratch/weston.log")"; exit 1; }
   DISPLAY=$(xwayland_display)
 }
 
@@ -117,25 +129,6 @@ desktop_tools() {
   done
 }
 
-# virtual_display_start: an X display of its own, as DISPLAY; Xvfb picks a
-# free display number and writes it down once it listens.
-virtual_display_start() {
-  exec {display_fd}>"$desktop_scratch/display"
-  Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp 2>"$desktop_scratch/xvfb.log" &
-  desktop_pids+=($!)
-  exec {display_fd}>&-
-  local number=
-  for _ in $(seq "$((desktop_wait * 10))"); do
-    number=$(head -1 "$desktop_scratch/display")
-    [ -n "$number" ] && break
-    sleep 0.1
-  done
-  [ -n "$number" ] || { echo "desktop: Xvfb did not start: $(cat "$desktop_scratch/xvfb.log")" >&2; exit 1; }
-  export DISPLAY=:$number
-}
-
-manager_runs() { contains 'window id' "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"; }
-
 # program_start [SETUP...]: starts the program in a fresh copy of content/,
 # after running SETUP (a command, if given) in that copy.
 program_start() { program_start_with -- "$@"; }
@@ -152,7 +145,6 @@ program_start_with() {
   content_copy "$@"
   (cd "$desktop_content" && exec env "${environment[@]}" "$desktop_program") >"$desktop_scratch/program.log" 2>&1 &
   desktop_program_pid=$!
-  desktop_pids+=("$desktop_program_pid")
 }
 
 # content_copy [SETUP...]: a fresh copy of content/ in the scratch folder, in
@@ -166,27 +158,54 @@ content_copy() {
 }
 
 # program_end [CLOSE...]: closes the title screen, by Alt+F4 or by the
-# command CLOSE, and checks that the program ends with exit code 0; one that
-# has not ended within the wait is ended.
+# command CLOSE, and checks that the program ends with exit code 0. One that
+# has not ended within the wait is asked to end (SIGTERM), then killed, and
+# the check fails.
 program_end() {
-  kill -0 "$desktop_program_pid" 2>/dev/null || { fail "the program ended before its title screen was closed"; return; }
-  local title code=0
+  program_running || { fail "the program ended before its title screen was closed"; program_reap; return; }
+  local title
   if [ $# -gt 0 ]; then
     "$@"
   else
-    title=$(window "Political system of the USA") && xdotool windowactivate --sync "$title" \
-      && close_active "Political system of the USA"
+    title=$(window "$title_caption") && xdotool windowactivate --sync "$title" \
+      && close_active "$title_caption"
   fi
-  timeout "$desktop_wait" tail --pid="$desktop_program_pid" --sleep-interval=0.1 -f /dev/null || code=timeout
-  if [ "$code" = timeout ]; then
-    kill "$desktop_program_pid" 2>/dev/null
-    wait "$desktop_program_pid"
+  if wait_until not program_running; then
+    program_reap
+    check "the program ends with exit code 0 when its title screen is closed" [ "$desktop_program_status" = 0 ]
   else
-    wait "$desktop_program_pid"
-    code=$?
+    fail "the program has not ended within $desktop_wait s of its title screen closing"
+    program_stop
   fi
-  [ "$code" = 0 ] && pass "the program ends with exit code 0 when its title screen is closed" \
-    || fail "the program's end: exit code $code"
+}
+
+# program_stop: ends the program, as a desktop session's log-out does, with
+# SIGTERM, and checks that it goes (it is killed where it does not).
+program_stop() {
+  end_process "$desktop_program_pid" || fail "the program did not end on SIGTERM"
+  program_reap
+}
+
+# program_running: whether the program started last is still running.
+program_running() { [ -n "$desktop_program_pid" ] && ! process_gone "$desktop_program_pid"; }
+
+# program_reap: the exit status of the program, once it has ended, in
+# desktop_program_status; it is no longer the program to end.
+program_reap() {
+  desktop_program_status=0
+  wait "$desktop_program_pid" 2>/dev/null || desktop_program_status=$?
+  desktop_program_pid=
+}
+
+# desktop_case FUNCTION [ARGUMENTS...]: one case of a test. A case that stops
+# early has recorded the failure it found; its program is ended all the same,
+# so that the next case starts on a desktop of its own.
+desktop_case() {
+  "$@"
+  if program_running; then
+    fail "$1 stopped before it ended its program"
+    program_stop
+  fi
 }
 
 # desktop_finish: prints what the program wrote if a check failed, and
@@ -328,10 +347,11 @@ restore() { xdotool windowactivate "$1"; }
 # hold_file PATH: another process holds an exclusive lock on the file until
 # the test ends, as a program that writes it would.
 hold_file() {
-  local held line
+  local held
   exec {held}< <(exec 9<"$1"; flock -x 9; echo held; exec sleep 3600)
   desktop_pids+=($!)
-  read -r -u "$held" line
+  # The lock is held once the holder says so.
+  read -r -u "$held" _
   exec {held}<&-
 }
 

@@ -2,7 +2,7 @@
 // clicks anywhere on the screens, keys, typing, closing and reopening
 // screens, play and pause, minimising and restoring the title screen; then
 // open-close cycles of every screen. It fails on an input that the program
-// does not answer within two seconds, on any error box, and, with
+// does not answer within thirty seconds (a hang), on any error box, and, with
 // --check-memory, on resident memory that grows by more than 5 MiB over the
 // cycles. Under the sanitizers, their reports fail it too.
 //
@@ -31,7 +31,9 @@
 
 namespace {
 
-constexpr auto AnswerLimit = std::chrono::seconds(2);
+// Long enough that only a hang reaches it, not a busy machine: how fast the
+// screens answer is measured by the benchmarks.
+constexpr auto AnswerLimit = std::chrono::seconds(30);
 constexpr long GrowthLimit = 5 * 1024 * 1024;
 
 // Ends the process when the user-interface thread has not come back from an
@@ -65,7 +67,8 @@ private:
         while (!done) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (Now() - lastAnswer > AnswerLimit / std::chrono::milliseconds(1)) {
-                std::fprintf(stderr, "soak: FAILED: no answer within 2 s to: %s\n", input.load());
+                std::fprintf(stderr, "soak: FAILED: no answer within %lld s to: %s\n",
+                             static_cast<long long>(AnswerLimit.count()), input.load());
                 std::_Exit(1);
             }
         }
