@@ -1,7 +1,7 @@
 // The time to show a reading screen's text box filled with one line of
 // 100 MiB without a space, and to move to its end, beside the same box
 // showing one short line; and the peak memory of the process.
-#include "LayoutReader.h"
+#include "FormLayout.h"
 #include "LoadTextFile.h"
 #include "TMemo.h"
 
@@ -25,11 +25,10 @@ constexpr qint64 MiB = 1024 * 1024;
 std::unique_ptr<TMemo> ReadingBox()
 {
     auto box = std::make_unique<TMemo>(nullptr);
-    LayoutReader reader(
+    box->Load(ReadControlProperties<TMemoProperties>(
         QJsonObject{{"Font", QJsonObject{{"Name", "Arial"}, {"Height", 33}, {"Style", QJsonArray{"fsBold"}}}},
                     {"ScrollBars", "ssVertical"}},
-        QStringLiteral("bench box"));
-    box->Load(reader, TFont{});
+        QStringLiteral("bench box")));
     box->resize(961, 569);
     return box;
 }

@@ -1,5 +1,4 @@
 #include "ControlFactory.h"
-#include "LayoutReader.h"
 #include "TBitBtn.h"
 #include "TEdit.h"
 #include "TImage.h"
@@ -9,33 +8,42 @@
 
 namespace {
 
-template <class Control, class... Settings>
-Control* Make(QWidget* parent, const QRect& bounds, LayoutReader& reader, const Settings&... settings)
+// The control that each class of properties makes.
+TImage* Make(const TImageProperties&, QWidget* parent)
 {
-    auto* control = new Control(parent);
-    control->setGeometry(bounds);
-    control->Load(reader, settings...);
-    return control;
+    return new TImage(parent);
+}
+TLabel* Make(const TLabelProperties&, QWidget* parent)
+{
+    return new TLabel(parent);
+}
+TBitBtn* Make(const TBitBtnProperties&, QWidget* parent)
+{
+    return new TBitBtn(parent);
+}
+TEdit* Make(const TEditProperties&, QWidget* parent)
+{
+    return new TEdit(parent);
+}
+TMemo* Make(const TMemoProperties&, QWidget* parent)
+{
+    return new TMemo(parent);
+}
+TMediaPlayer* Make(const TMediaPlayerProperties&, QWidget* parent)
+{
+    return new TMediaPlayer(parent);
 }
 
 } // namespace
 
-QWidget* CreateControl(const QString& className, QWidget* parent, const QRect& bounds, LayoutReader& reader,
-                       const ControlDefaults& defaults, bool* windowed)
+QWidget* CreateControl(const ControlLayout& layout, QWidget* parent)
 {
-    *windowed = false;
-    if (className == QLatin1String("TImage"))
-        return Make<TImage>(parent, bounds, reader);
-    if (className == QLatin1String("TLabel"))
-        return Make<TLabel>(parent, bounds, reader, defaults.Font, defaults.Color);
-    *windowed = true;
-    if (className == QLatin1String("TBitBtn"))
-        return Make<TBitBtn>(parent, bounds, reader);
-    if (className == QLatin1String("TMemo"))
-        return Make<TMemo>(parent, bounds, reader, defaults.Font);
-    if (className == QLatin1String("TEdit"))
-        return Make<TEdit>(parent, bounds, reader, defaults.Font);
-    if (className == QLatin1String("TMediaPlayer"))
-        return Make<TMediaPlayer>(parent, bounds, reader);
-    return nullptr;
+    return std::visit(
+        [&layout, parent](const auto& properties) -> QWidget* {
+            auto* control = Make(properties, parent);
+            control->setGeometry(layout.Bounds);
+            control->Load(properties);
+            return control;
+        },
+        layout.Properties);
 }

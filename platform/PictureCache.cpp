@@ -1,5 +1,5 @@
 #include "PictureCache.h"
-#include "Colors.h"
+#include "ScreenColor.h"
 #include "JpegDecoder.h"
 
 #include <QHash>

@@ -1,13 +1,7 @@
 #pragma once
 
+#include "MediaButtons.h"
 #include "MediaDevice.h"
-
-#include <bitset>
-
-// The player's buttons, in the fixed order they are drawn.
-enum TMPBtnType { btPlay, btPause, btStop, btNext, btPrev, btStep, btBack, btRecord, btEject };
-constexpr int MPButtonCount = 9;
-using TButtonSet = std::bitset<MPButtonCount>;
 
 // The buttons a click can run while the player's enabling follows its
 // device: none before a device is open; from the open on the seeks to

@@ -78,7 +78,6 @@ void TApplication::AddForm(std::unique_ptr<TForm> form)
 {
     forms.push_back(std::move(form));
     activations.push_back(forms.back().get());
-    forms.back()->ConnectHandlers();
 }
 
 void TApplication::Start(TForm* form)

@@ -1,7 +1,6 @@
 #include "TBitBtn.h"
-#include "Colors.h"
+#include "ScreenColor.h"
 #include "FocusRect.h"
-#include "LayoutReader.h"
 #include "PictureCache.h"
 #include "PixelFrame.h"
 
@@ -14,11 +13,11 @@ TBitBtn::TBitBtn(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TBitBtn::Load(LayoutReader& reader)
+void TBitBtn::Load(const TBitBtnProperties& properties)
 {
-    facePath = reader.Resource("Glyph", QStringLiteral("assets"));
-    setAccessibleName(reader.String("AccessibleName"));
-    if (!reader.Bool("TabStop", true))
+    facePath = properties.GlyphPath;
+    setAccessibleName(properties.AccessibleName);
+    if (!properties.TabStop)
         setFocusPolicy(Qt::ClickFocus);
 }
 

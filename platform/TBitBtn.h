@@ -1,9 +1,10 @@
 #pragma once
 
+#include "FormLayout.h"
+
 #include <QAbstractButton>
 #include <QImage>
 
-class LayoutReader;
 
 // A push button without caption text whose face, a bitmap, carries its
 // lettering. The face is never scaled; the frame follows the button's state.
@@ -14,7 +15,7 @@ class TBitBtn : public QAbstractButton
 public:
     explicit TBitBtn(QWidget* parent);
 
-    void Load(LayoutReader& reader);
+    void Load(const TBitBtnProperties& properties);
     void Show();
     // Hides the button; a focused button gives up the focus without passing it on.
     void Hide();

@@ -1,5 +1,6 @@
 #include "TEdit.h"
-#include "LayoutReader.h"
+#include "ScreenFont.h"
+#include "ScreenColor.h"
 
 TEdit::TEdit(QWidget* parent)
     : QLineEdit(parent)
@@ -7,13 +8,12 @@ TEdit::TEdit(QWidget* parent)
     setMaxLength(32767);
 }
 
-void TEdit::Load(LayoutReader& reader, const TFont& parentFont)
+void TEdit::Load(const TEditProperties& properties)
 {
-    const TFont font = reader.Font("Font", parentFont);
-    setFont(font.ToQFont());
+    setFont(ToQFont(properties.Font));
     QPalette colors = palette();
-    colors.setColor(QPalette::Text, ToQColor(font.Color));
+    colors.setColor(QPalette::Text, ToQColor(properties.Font.Color));
     setPalette(colors);
-    setText(reader.String("Text"));
-    setAccessibleName(reader.String("AccessibleName"));
+    setText(properties.Text);
+    setAccessibleName(properties.AccessibleName);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "FormLayout.h"
+
 #include "TFont.h"
 
 #include <QLineEdit>
 
-class LayoutReader;
 
 // A single-line answer field with the platform defaults: window colour,
 // single border, no length limit, the screen's font.
@@ -15,5 +16,5 @@ class TEdit : public QLineEdit
 public:
     explicit TEdit(QWidget* parent);
 
-    void Load(LayoutReader& reader, const TFont& parentFont);
+    void Load(const TEditProperties& properties);
 };

@@ -1,16 +1,14 @@
 #include "TForm.h"
 #include "ControlFactory.h"
 #include "FontConfigurationAhead.h"
-#include "LayoutReader.h"
 #include "PictureCache.h"
+#include "ScreenColor.h"
 #include "TApplication.h"
 #include "TaskbarEntry.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPalette>
 
 #include <algorithm>
@@ -50,11 +48,14 @@ void TForm::Build(const std::function<QByteArray()>& layout)
     setWindowIconText(Application->Title());
     // Controls lay out their text as they are built.
     WaitForFontConfiguration();
+    FormLayout read;
     try {
-        ReadLayout(layout());
+        ReadFormLayout(layout(), unitName, read);
     } catch (...) {
         buildFailure = std::current_exception();
     }
+    // What was read before a fault is built all the same.
+    BuildFrom(read);
 }
 
 void TForm::ThrowBuildFailure() const
@@ -74,15 +75,15 @@ QByteArray TForm::StoredLayout(const QString& unitName)
 // A layout that cannot be read starts nothing here: creating its screen reports it.
 void TForm::DecodePicturesAhead(const QString& unitName)
 {
+    FormLayout layout;
     try {
-        const QJsonObject layout = QJsonDocument::fromJson(StoredLayout(unitName)).object();
-        for (const QJsonValue control : layout.value(QLatin1String("Controls")).toArray()) {
-            LayoutReader reader(control.toObject(), unitName);
-            const QString picture = reader.Resource("Picture", QStringLiteral("assets"));
-            if (reader.String("Class") == QLatin1String("TImage") && !picture.isEmpty())
-                DecodePictureAhead(picture);
-        }
+        ReadFormLayout(StoredLayout(unitName), unitName, layout);
     } catch (const ELayoutError&) {
+    }
+    for (const ControlLayout& control : layout.Controls) {
+        if (const auto* image = std::get_if<TImageProperties>(&control.Properties);
+            image && !image->PicturePath.isEmpty())
+            DecodePictureAhead(image->PicturePath);
     }
 }
 
@@ -98,33 +99,25 @@ void TForm::PrepareFirstShow()
     render(&scratch);
 }
 
-void TForm::ReadLayout(const QByteArray& layout)
+void TForm::BuildFrom(const FormLayout& layout)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(layout, &parseError);
-    if (!document.isObject())
-        throw ELayoutError(unitName + QStringLiteral(": ") + parseError.errorString());
-
-    LayoutReader reader(document.object(), unitName);
-    setWindowTitle(reader.String("Caption"));
-    move(reader.Int("Left", 0), reader.Int("Top", 0));
-    color = reader.Color("Color", clBtnFace);
-    font = reader.Font("Font", TFont{});
-    createHandler = reader.String("OnCreate");
-    const bool autoSize = reader.Bool("AutoSize", false);
-    const QSize clientSize(reader.Int("ClientWidth", 0), reader.Int("ClientHeight", 0));
-    const QSize outerSize(reader.Int("Width", 0), reader.Int("Height", 0));
-
+    setWindowTitle(layout.Caption);
+    move(layout.Position);
+    font = layout.Font;
     QPalette ground = palette();
-    ground.setColor(QPalette::Window, ToQColor(color));
+    ground.setColor(QPalette::Window, ToQColor(layout.Color));
     setPalette(ground);
     setAutoFillBackground(true);
 
-    for (const QJsonValue control : reader.Array("Controls")) {
-        LayoutReader controlReader(control.toObject(), unitName);
-        ReadControl(controlReader);
+    for (const ControlLayout& controlLayout : layout.Controls) {
+        QWidget* control = CreateControl(controlLayout, this);
+        control->setObjectName(controlLayout.Name);
+        controls.append(control);
+        if (!controlLayout.Visible)
+            control->hide();
+        if (controlLayout.Windowed())
+            tabOrders.insert(control, controlLayout.TabOrder);
     }
-    reader.Finish();
 
     // Windowed controls always lie above pictures and labels.
     for (QWidget* control : controls) {
@@ -132,49 +125,26 @@ void TForm::ReadLayout(const QByteArray& layout)
             control->raise();
     }
     ChainTabOrder();
+    if (buildFailure)
+        return;
 
-    if (autoSize) {
+    if (layout.AutoSize) {
         FitToControls();
-        if (size() != clientSize) {
+        if (size() != layout.ClientSize) {
             const QString difference = QStringLiteral("fitted size %1 x %2 differs from the designed client area")
                                            .arg(width())
                                            .arg(height());
-            if (designedSizeRequired)
-                reader.Fail(difference);
+            if (designedSizeRequired) {
+                buildFailure = std::make_exception_ptr(ELayoutError(unitName + QStringLiteral(": ") + difference));
+                return;
+            }
             qWarning("%s: %s; the designed %d x %d is kept", qPrintable(unitName), qPrintable(difference),
-                     clientSize.width(), clientSize.height());
-            setFixedSize(clientSize);
+                     layout.ClientSize.width(), layout.ClientSize.height());
+            setFixedSize(layout.ClientSize);
         }
     } else {
-        resize(outerSize - DesignedFrame);
+        resize(layout.OuterSize - DesignedFrame);
     }
-}
-
-void TForm::ReadControl(LayoutReader& reader)
-{
-    const QString name = reader.String("Name");
-    if (name.isEmpty())
-        reader.Fail(QStringLiteral("a control has no name"));
-    reader.Rename(unitName + QLatin1Char('.') + name);
-    const QRect bounds(reader.Int("Left", 0), reader.Int("Top", 0), reader.Int("Width", 0), reader.Int("Height", 0));
-    const QString className = reader.String("Class");
-    bool windowed = false;
-    QWidget* control = CreateControl(className, this, bounds, reader, {font, color}, &windowed);
-    if (!control)
-        reader.Fail(QStringLiteral("unknown class %1").arg(className));
-    control->setObjectName(name);
-    controls.append(control);
-    if (!reader.Bool("Visible", true))
-        control->hide();
-    if (windowed)
-        tabOrders.insert(control, reader.Int("TabOrder", int(tabOrders.size())));
-    const QString onClick = reader.String("OnClick");
-    if (!onClick.isEmpty()) {
-        if (!qobject_cast<QAbstractButton*>(control))
-            reader.Fail(QStringLiteral("only a button has OnClick"));
-        clickHandlers.insert(control, onClick);
-    }
-    reader.Finish();
 }
 
 // The client area becomes the box around the visible controls, moved to
@@ -233,29 +203,20 @@ void TForm::MissedControl(const char* name)
             ELayoutError(QStringLiteral("%1: no control %2 of the bound kind").arg(unitName, QLatin1String(name))));
 }
 
-void TForm::Handler(const char* name, std::function<void()> handler)
+void TForm::OnCreate(std::function<void()> handler)
 {
-    handlers.insert(QLatin1String(name), std::move(handler));
+    createHandler = std::move(handler);
 }
 
-void TForm::ConnectHandlers()
+void TForm::OnClick(QAbstractButton* button, std::function<void()> handler)
 {
-    if (!createHandler.isEmpty() && !handlers.contains(createHandler))
-        throw ELayoutError(unitName + QStringLiteral(": no handler ") + createHandler);
-    for (auto it = clickHandlers.constBegin(); it != clickHandlers.constEnd(); ++it) {
-        const auto handler = handlers.constFind(it.value());
-        if (handler == handlers.constEnd())
-            throw ELayoutError(unitName + QStringLiteral(": no handler ") + it.value());
-        connect(qobject_cast<QAbstractButton*>(it.key()), &QAbstractButton::clicked, this,
-                [run = *handler] { Application->Guard(run); });
-    }
+    connect(button, &QAbstractButton::clicked, this, [run = std::move(handler)] { Application->Guard(run); });
 }
 
 void TForm::RunCreateHandler()
 {
-    const auto handler = handlers.constFind(createHandler);
-    if (handler != handlers.constEnd())
-        Application->Guard(*handler);
+    if (createHandler)
+        Application->Guard(createHandler);
 }
 
 void TForm::Show()

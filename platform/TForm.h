@@ -1,20 +1,19 @@
 #pragma once
 
-#include "TFont.h"
+#include "FormLayout.h"
 
 #include <QHash>
 #include <QWidget>
 
 #include <exception>
 #include <functional>
-#include <vector>
 
-class LayoutReader;
+class QAbstractButton;
 
 // A screen: a top-level window built from its stored layout (":/layouts/<unit>.json").
-// The code generated from the layout binds the screen's control fields and
-// handlers by name in its constructor; TApplication::CreateForm then connects
-// the handlers the layout names and runs the creation handler.
+// The code generated from the layout binds the screen's control fields by
+// name and connects the handlers the layout names in its constructor;
+// TApplication::CreateForm then runs the creation handler.
 //
 // A screen exists whatever happens while it is built: a failure ends the
 // reading of its layout and is kept for ThrowBuildFailure, and a control the
@@ -53,8 +52,6 @@ public:
 
     // Raises the failure that ended the building of the screen, if any.
     void ThrowBuildFailure() const;
-    // Connects every handler the layout names; an unbound name is an error.
-    void ConnectHandlers();
     // Runs the creation handler, if the layout names one.
     void RunCreateHandler();
 
@@ -71,7 +68,10 @@ protected:
             MissedControl(name);
         }
     }
-    void Handler(const char* name, std::function<void()> handler);
+    // The handlers the layout names: the creation handler, and a button's
+    // click, which runs guarded.
+    void OnCreate(std::function<void()> handler);
+    void OnClick(QAbstractButton* button, std::function<void()> handler);
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -81,8 +81,7 @@ protected:
 private:
     void Build(const std::function<QByteArray()>& layout);
     static QByteArray StoredLayout(const QString& unitName);
-    void ReadLayout(const QByteArray& layout);
-    void ReadControl(LayoutReader& reader);
+    void BuildFrom(const FormLayout& layout);
     void FitToControls();
     void ChainTabOrder();
     void FocusFirstControl();
@@ -92,10 +91,7 @@ private:
     QString unitName;
     std::exception_ptr buildFailure;
     TFont font;
-    TColor color = clBtnFace;
-    QString createHandler;
+    std::function<void()> createHandler;
     QList<QWidget*> controls;
     QHash<QWidget*, int> tabOrders;
-    QHash<QWidget*, QString> clickHandlers;
-    QHash<QString, std::function<void()>> handlers;
 };

@@ -1,5 +1,4 @@
 #include "TImage.h"
-#include "LayoutReader.h"
 #include "PictureCache.h"
 #include "PictureTexts.h"
 
@@ -11,10 +10,10 @@ TImage::TImage(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TImage::Load(LayoutReader& reader)
+void TImage::Load(const TImageProperties& properties)
 {
-    picturePath = reader.Resource("Picture", QStringLiteral("assets"));
-    DescribePicture(this, reader.String("Picture"));
+    picturePath = properties.PicturePath;
+    DescribePicture(this, properties.Picture);
 }
 
 const QImage& TImage::Picture()

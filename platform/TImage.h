@@ -1,9 +1,10 @@
 #pragma once
 
+#include "FormLayout.h"
+
 #include <QImage>
 #include <QWidget>
 
-class LayoutReader;
 
 // A picture control: a JPEG drawn at its own size from the control's top-left
 // corner, never scaled, clipped to the control. The picture is decoded when it
@@ -15,7 +16,7 @@ class TImage : public QWidget
 public:
     explicit TImage(QWidget* parent);
 
-    void Load(LayoutReader& reader);
+    void Load(const TImageProperties& properties);
     // The decoded picture, decoding it now if it has not been painted yet.
     const QImage& Picture();
     bool IsDecoded() const { return decoded; }

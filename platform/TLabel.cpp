@@ -1,5 +1,6 @@
 #include "TLabel.h"
-#include "LayoutReader.h"
+#include "ScreenFont.h"
+#include "ScreenColor.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,17 +14,16 @@ TLabel::TLabel(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TLabel::Load(LayoutReader& reader, const TFont& parentFont, TColor parentColor)
+void TLabel::Load(const TLabelProperties& properties)
 {
-    caption = reader.String("Caption");
-    font = reader.Font("Font", parentFont);
-    color = reader.Color("Color", parentColor);
-    wordWrap = reader.Bool("WordWrap", false);
-    const bool autoSize = reader.Bool("AutoSize", true);
+    caption = properties.Caption;
+    font = properties.Font;
+    color = properties.Color;
+    wordWrap = properties.WordWrap;
     setAccessibleName(caption);
     const int textWidth = LayOut();
-    if (autoSize)
-        resize(textWidth, std::max(1, layout.lineCount()) * font.LineHeight());
+    if (properties.AutoSize)
+        resize(textWidth, std::max(1, layout.lineCount()) * LineHeight(font));
 }
 
 // The caption, its font and the stored width never change, so the text is
@@ -33,10 +33,10 @@ int TLabel::LayOut()
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setText(caption);
-    layout.setFont(font.ToQFont());
+    layout.setFont(ToQFont(font));
     layout.setTextOption(option);
     const int wrapWidth = width();
-    const int lineHeight = font.LineHeight();
+    const int lineHeight = LineHeight(font);
     const QFontMetricsF metrics(layout.font());
     qreal widest = 0;
     layout.beginLayout();

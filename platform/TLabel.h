@@ -1,11 +1,12 @@
 #pragma once
 
+#include "FormLayout.h"
+
 #include "TFont.h"
 
 #include <QTextLayout>
 #include <QWidget>
 
-class LayoutReader;
 
 // Static text: an opaque box in the label's colour with the caption drawn
 // left-aligned from its top-left corner, wrapped between words within the
@@ -17,7 +18,7 @@ class TLabel : public QWidget
 public:
     explicit TLabel(QWidget* parent);
 
-    void Load(LayoutReader& reader, const TFont& parentFont, TColor parentColor);
+    void Load(const TLabelProperties& properties);
     const QString& Caption() const { return caption; }
     int LineCount() const;
     // The part of the caption laid out on a line, as the label breaks it.

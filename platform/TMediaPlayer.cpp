@@ -1,12 +1,10 @@
 #include "TMediaPlayer.h"
-#include "Colors.h"
 #include "EMCIDeviceError.h"
 #include "FocusRect.h"
-#include "LayoutReader.h"
+#include "ScreenColor.h"
 #include "PixelFrame.h"
 #include "TApplication.h"
 
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintDevice>
@@ -20,9 +18,6 @@ namespace {
 constexpr int ButtonWidth = 29;
 // Neighbouring buttons share their one-pixel border.
 constexpr int ButtonStep = ButtonWidth - 1;
-
-constexpr std::array<const char*, MPButtonCount> ButtonNames
-    = {"btPlay", "btPause", "btStop", "btNext", "btPrev", "btStep", "btBack", "btRecord", "btEject"};
 
 // A button's picture: filled shapes in its colour when the button is enabled,
 // their grey outlines when it is not.
@@ -89,22 +84,6 @@ const Glyph& GlyphOf(TMPBtnType button)
     return glyphs[button];
 }
 
-TButtonSet ReadButtons(LayoutReader& reader, const char* key)
-{
-    if (!reader.Has(key))
-        return TButtonSet().set();
-    TButtonSet buttons;
-    for (const QJsonValue value : reader.Array(key)) {
-        const QString name = value.toString();
-        const auto found = std::find_if(ButtonNames.begin(), ButtonNames.end(),
-                                        [&name](const char* known) { return name == QLatin1String(known); });
-        if (found == ButtonNames.end())
-            reader.Fail(QStringLiteral("%1 names an unknown button %2").arg(QLatin1String(key), name));
-        buttons.set(std::size_t(found - ButtonNames.begin()));
-    }
-    return buttons;
-}
-
 } // namespace
 
 TMediaPlayer::TMediaPlayer(QWidget* parent)
@@ -115,13 +94,13 @@ TMediaPlayer::TMediaPlayer(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TMediaPlayer::Load(LayoutReader& reader)
+void TMediaPlayer::Load(const TMediaPlayerProperties& properties)
 {
-    visibleButtons = ReadButtons(reader, "VisibleButtons");
-    enabledButtons = ReadButtons(reader, "EnabledButtons");
-    autoEnable = reader.Bool("AutoEnable", true);
-    autoRewind = reader.Bool("AutoRewind", true);
-    FileName = reader.String("FileName");
+    visibleButtons = properties.VisibleButtons;
+    enabledButtons = properties.EnabledButtons;
+    autoEnable = properties.AutoEnable;
+    autoRewind = properties.AutoRewind;
+    FileName = properties.FileName;
     const QList<TMPBtnType> shown = ShownButtons();
     marked = shown.isEmpty() ? btPlay : shown.first();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormLayout.h"
+
 #include "MediaDevice.h"
 #include "PlayerButtonStates.h"
 
@@ -8,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-class LayoutReader;
 
 // The media player control: a row of buttons that drive one media device.
 // With AutoEnable on, which buttons can be clicked follows the device's
@@ -21,7 +22,7 @@ public:
     // The device, if one is open, closes with the player.
     explicit TMediaPlayer(QWidget* parent);
 
-    void Load(LayoutReader& reader);
+    void Load(const TMediaPlayerProperties& properties);
 
     // The track Open() opens, relative to the current directory.
     QString FileName;

@@ -1,10 +1,10 @@
 #include "TMemo.h"
-#include "LayoutReader.h"
+#include "ScreenFont.h"
+#include "ScreenColor.h"
 #include "MemoAccessible.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -36,40 +36,25 @@ TMemo::TMemo(QWidget* parent)
     verticalScrollBar()->setSingleStep(1);
 }
 
-void TMemo::Load(LayoutReader& reader, const TFont& parentFont)
+void TMemo::Load(const TMemoProperties& properties)
 {
-    font = reader.Font("Font", parentFont);
-    setFont(font.ToQFont());
+    font = properties.Font;
+    setFont(ToQFont(font));
     lines.SetCodePage(CodePageOf(font.Charset));
 
     QPalette colors = palette();
-    colors.setColor(QPalette::Base, ToQColor(reader.Color("Color", clWindow)));
+    colors.setColor(QPalette::Base, ToQColor(properties.Color));
     colors.setColor(QPalette::Text, ToQColor(font.Color));
     setPalette(colors);
 
-    if (!reader.Bool("ReadOnly", true))
-        reader.Fail(QStringLiteral("a text box is always read-only"));
-    wordWrap = reader.Bool("WordWrap", true);
-    setFocusPolicy(reader.Bool("TabStop", true) ? Qt::StrongFocus : Qt::ClickFocus);
-
-    const QString scrollBars = reader.String("ScrollBars", QStringLiteral("ssNone"));
-    const bool vertical = scrollBars == QLatin1String("ssVertical") || scrollBars == QLatin1String("ssBoth");
-    const bool horizontal = scrollBars == QLatin1String("ssHorizontal") || scrollBars == QLatin1String("ssBoth");
-    if (!vertical && !horizontal && scrollBars != QLatin1String("ssNone"))
-        reader.Fail(QStringLiteral("unknown ScrollBars %1").arg(scrollBars));
-    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-
-    const QString border = reader.String("BorderStyle", QStringLiteral("bsSingle"));
-    if (border == QLatin1String("bsNone"))
+    wordWrap = properties.WordWrap;
+    setFocusPolicy(properties.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    setVerticalScrollBarPolicy(properties.VerticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(properties.HorizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (!properties.Framed)
         setFrameStyle(QFrame::NoFrame);
-    else if (border != QLatin1String("bsSingle"))
-        reader.Fail(QStringLiteral("unknown BorderStyle %1").arg(border));
 
-    QStringList text;
-    for (const QJsonValue line : reader.Array("Lines"))
-        text.append(line.toString());
-    lines.AddStrings(text);
+    lines.AddStrings(properties.Lines);
     Relayout();
 }
 

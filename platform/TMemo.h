@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormLayout.h"
+
 #include "TFont.h"
 #include "TStrings.h"
 
@@ -11,7 +13,6 @@
 #include <unordered_map>
 #include <utility>
 
-class LayoutReader;
 
 // A read-only multi-line text box: each of its lines is a paragraph, wrapped
 // at the box's width; border, scroll bars, colour and font come from the
@@ -36,7 +37,7 @@ public:
 
     explicit TMemo(QWidget* parent);
 
-    void Load(LayoutReader& reader, const TFont& parentFont);
+    void Load(const TMemoProperties& properties);
     void Show();
     void Hide();
 

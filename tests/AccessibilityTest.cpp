@@ -5,7 +5,7 @@
 // each text box read-only text that reads its content file.
 #include "TestSupport.h"
 
-#include "LayoutReader.h"
+#include "FormLayout.h"
 #include "ScreenSet.h"
 #include "TApplication.h"
 #include "TBitBtn.h"
@@ -51,9 +51,9 @@ QAccessibleInterface* Find(const QList<QAccessibleInterface*>& tree, const QObje
 std::unique_ptr<TMemo> ShownBox(const QStringList& lines)
 {
     auto box = std::make_unique<TMemo>(nullptr);
-    LayoutReader reader(QJsonObject{{"Font", QJsonObject{{"Name", "Arial"}, {"Height", 20}}}, {"Lines", QJsonArray{}}},
-                        QStringLiteral("test box"));
-    box->Load(reader, TFont{});
+    box->Load(ReadControlProperties<TMemoProperties>(
+        QJsonObject{{"Font", QJsonObject{{"Name", "Arial"}, {"Height", 20}}}, {"Lines", QJsonArray{}}},
+        QStringLiteral("test box")));
     box->Lines->AddStrings(lines);
     box->resize(300, 200);
     box->show();

@@ -6,8 +6,8 @@
 // program started again at those ratios, which writes what it laid out.
 #include "TestSupport.h"
 
-#include "Colors.h"
 #include "Palette.h"
+#include "ScreenColor.h"
 #include "TApplication.h"
 #include "TForm.h"
 #include "TImage.h"

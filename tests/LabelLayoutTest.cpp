@@ -2,6 +2,7 @@
 // of every screen wraps into its designed number of lines, its size stays
 // within a few pixels of the stored one, and on the blue ground it shows no
 // box of its own.
+#include "ScreenColor.h"
 #include "TestSupport.h"
 
 #include "Palette.h"

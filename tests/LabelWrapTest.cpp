@@ -1,9 +1,9 @@
 // A label wraps at its own width to the pixel: a caption exactly as wide as
 // the label stays on one line, one pixel less breaks it.
+#include "ScreenFont.h"
 #include "TestSupport.h"
 
-#include "Colors.h"
-#include "LayoutReader.h"
+#include "FormLayout.h"
 #include "TLabel.h"
 
 #include <QJsonArray>
@@ -26,8 +26,9 @@ QJsonObject LabelLayout()
 // The caption's advance on one line in the font the label draws with.
 qreal NaturalWidth()
 {
-    LayoutReader reader(LabelLayout(), QStringLiteral("label fixture"));
-    QTextLayout layout(Caption, reader.Font("Font", TFont()).ToQFont());
+    const TLabelProperties label
+        = ReadControlProperties<TLabelProperties>(LabelLayout(), QStringLiteral("label fixture"));
+    QTextLayout layout(Caption, ToQFont(label.Font));
     layout.setTextOption(QTextOption(Qt::AlignLeft));
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -65,8 +66,7 @@ void LabelWrapTest::wrapsAtItsWidthToThePixel()
     QWidget parent;
     TLabel label(&parent);
     label.setGeometry(0, 0, fullWidth - shortBy, 100);
-    LayoutReader reader(LabelLayout(), QStringLiteral("label fixture"));
-    label.Load(reader, TFont(), clBtnFace);
+    label.Load(ReadControlProperties<TLabelProperties>(LabelLayout(), QStringLiteral("label fixture")));
     QCOMPARE(label.LineCount(), lines);
 }
 

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 
 #include "CodePages.h"
-#include "LayoutReader.h"
+#include "FormLayout.h"
 #include "LoadTextFile.h"
 #include "TApplication.h"
 #include "TMemo.h"
@@ -175,9 +175,9 @@ void LoadTextFileTest::cleanupTestCase()
 std::unique_ptr<TMemo> LoadTextFileTest::MakeBox(const QString& charset)
 {
     auto box = std::make_unique<TMemo>(nullptr);
-    LayoutReader reader(QJsonObject{{"Font", QJsonObject{{"Charset", charset}}}, {"Lines", QJsonArray{"Memo1"}}},
-                        QStringLiteral("test box"));
-    box->Load(reader, TFont{});
+    box->Load(ReadControlProperties<TMemoProperties>(
+        QJsonObject{{"Font", QJsonObject{{"Charset", charset}}}, {"Lines", QJsonArray{"Memo1"}}},
+        QStringLiteral("test box")));
     return box;
 }
 

@@ -4,9 +4,9 @@
 
 #include "MediaDevice.h"
 
-#include "Colors.h"
 #include "EMCIDeviceError.h"
-#include "LayoutReader.h"
+#include "FormLayout.h"
+#include "ScreenColor.h"
 #include "TApplication.h"
 #include "TMediaPlayer.h"
 #include "TrackProbeAhead.h"
@@ -42,8 +42,7 @@ struct Player
     explicit Player(const QJsonObject& settings = {{"VisibleButtons", ListeningButtons}})
         : player(new TMediaPlayer(&window))
     {
-        LayoutReader reader(settings, QStringLiteral("MediaPlayer1"));
-        player->Load(reader);
+        player->Load(ReadControlProperties<TMediaPlayerProperties>(settings, QStringLiteral("MediaPlayer1")));
         player->setGeometry(0, 0, 85, 41);
         window.resize(85, 41);
         window.show();

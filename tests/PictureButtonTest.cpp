@@ -2,8 +2,8 @@
 // show around a narrow face, the focus rectangle, and the keys that press it.
 #include "TestSupport.h"
 
-#include "Colors.h"
-#include "LayoutReader.h"
+#include "FormLayout.h"
+#include "ScreenColor.h"
 #include "TBitBtn.h"
 
 #include <QJsonObject>
@@ -23,8 +23,7 @@ struct Fixture
         : button(new TBitBtn(&parent))
         , face(QImage(QStringLiteral(":/assets/") + glyph).convertToFormat(QImage::Format_RGB32))
     {
-        LayoutReader reader(QJsonObject{{"Glyph", glyph}}, glyph);
-        button->Load(reader);
+        button->Load(ReadControlProperties<TBitBtnProperties>(QJsonObject{{"Glyph", glyph}}, glyph));
         button->setGeometry(QRect(QPoint(0, 0), size));
         parent.resize(size);
         parent.show();

@@ -3,6 +3,7 @@
 // control that shows it; a broken JPEG gives an empty picture, never a crash.
 #include "TestSupport.h"
 
+#include "FormLayout.h"
 #include "JpegDecoder.h"
 #include "LayoutReader.h"
 #include "PictureCache.h"
@@ -34,8 +35,7 @@ struct Fixture
         ground.setPalette(red);
         ground.setAutoFillBackground(true);
         ground.resize(size + QSize(20, 20));
-        LayoutReader reader(QJsonObject{{"Picture", picture}}, picture);
-        image->Load(reader);
+        image->Load(ReadControlProperties<TImageProperties>(QJsonObject{{"Picture", picture}}, picture));
         image->setGeometry(QRect(QPoint(5, 5), size));
     }
 
@@ -137,9 +137,9 @@ void PictureTest::brokenJpegGivesAnEmptyPicture()
 
 void PictureTest::missingPictureIsALayoutError()
 {
-    TImage image(nullptr);
-    LayoutReader reader(QJsonObject{{"Picture", "no-such-picture.jpg"}}, QStringLiteral("UnTest.Image1"));
-    QVERIFY_THROWS_EXCEPTION(ELayoutError, image.Load(reader));
+    QVERIFY_THROWS_EXCEPTION(ELayoutError,
+                             ReadControlProperties<TImageProperties>(QJsonObject{{"Picture", "no-such-picture.jpg"}},
+                                                                     QStringLiteral("UnTest.Image1")));
 }
 
 CAPITOL_TEST_MAIN(PictureTest)

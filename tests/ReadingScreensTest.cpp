@@ -1,6 +1,7 @@
 // The reading choosers and the six reading text screens: which text each
 // button opens, when texts are read, scroll bars, keyboard focus and the
 // boxes that must hold their whole text.
+#include "ScreenColor.h"
 #include "TestSupport.h"
 
 #include "Palette.h"

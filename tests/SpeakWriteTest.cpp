@@ -2,7 +2,7 @@
 // the writing screen opens, and printing that sheet.
 #include "TestSupport.h"
 
-#include "LayoutReader.h"
+#include "FormLayout.h"
 #include "SvgPrint.h"
 #include "TApplication.h"
 #include "TForm.h"
@@ -34,16 +34,16 @@ std::unique_ptr<TLabel> OneLineLabelLike(const QString& unit, const QString& nam
     QFile file(QStringLiteral(":/layouts/%1.json").arg(unit));
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    const QJsonArray controls = QJsonDocument::fromJson(file.readAll())["Controls"].toArray();
-    for (const QJsonValue control : controls) {
-        if (control["Name"] != name)
+    FormLayout layout;
+    ReadFormLayout(file.readAll(), unit, layout);
+    for (const ControlLayout& control : layout.Controls) {
+        if (control.Name != name)
             continue;
-        QJsonObject settings = control.toObject();
-        settings["Caption"] = caption;
-        settings.remove("WordWrap");
-        LayoutReader reader(settings, name);
+        TLabelProperties settings = std::get<TLabelProperties>(control.Properties);
+        settings.Caption = caption;
+        settings.WordWrap = false;
         auto label = std::make_unique<TLabel>(nullptr);
-        label->Load(reader, TFont{}, clBtnFace);
+        label->Load(settings);
         return label;
     }
     return nullptr;

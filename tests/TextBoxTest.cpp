@@ -2,7 +2,7 @@
 // rows a long line wraps into, the scroll range and copying.
 #include "TestSupport.h"
 
-#include "LayoutReader.h"
+#include "FormLayout.h"
 #include "TMemo.h"
 
 #include <QApplication>
@@ -21,11 +21,11 @@ namespace {
 std::unique_ptr<TMemo> MakeBox(const char* scrollBars, QSize size)
 {
     auto box = std::make_unique<TMemo>(nullptr);
-    LayoutReader reader(QJsonObject{{"Font", QJsonObject{{"Name", "Arial"}, {"Height", 20}}},
-                                    {"ScrollBars", scrollBars},
-                                    {"Lines", QJsonArray{"Memo1"}}},
-                        QStringLiteral("test box"));
-    box->Load(reader, TFont{});
+    box->Load(
+        ReadControlProperties<TMemoProperties>(QJsonObject{{"Font", QJsonObject{{"Name", "Arial"}, {"Height", 20}}},
+                                                           {"ScrollBars", scrollBars},
+                                                           {"Lines", QJsonArray{"Memo1"}}},
+                                               QStringLiteral("test box")));
     box->resize(size);
     box->show();
     return box;

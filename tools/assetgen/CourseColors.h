@@ -8,7 +8,7 @@
 namespace CourseColors {
 
 // The sky blue of every screen's ground, the course palette's.
-inline const QColor panelBlue = ToQColor(clPanelBlue);
+inline const QColor panelBlue(RgbOf(clPanelBlue).red, RgbOf(clPanelBlue).green, RgbOf(clPanelBlue).blue);
 
 // Title lettering, shaded from left to right, and the shadow it casts.
 inline const QColor titleLeft(226, 252, 146);

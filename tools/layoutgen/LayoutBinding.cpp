@@ -2,29 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <stdexcept>
-
-namespace {
-
-// The control classes the platform builds from a layout.
-const QStringList KnownClasses{
-    QStringLiteral("TBitBtn"), QStringLiteral("TEdit"),        QStringLiteral("TImage"),
-    QStringLiteral("TLabel"),  QStringLiteral("TMediaPlayer"), QStringLiteral("TMemo"),
-};
-
-bool IsIdentifier(const QString& name)
-{
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return identifier.match(name).hasMatch();
-}
-
-} // namespace
 
 LayoutBinding::LayoutBinding(const QString& layoutPath)
     : layoutPath(layoutPath)
@@ -32,54 +12,16 @@ LayoutBinding::LayoutBinding(const QString& layoutPath)
 {
     QFile file(layoutPath);
     if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot be read"));
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!document.isObject())
-        fail(parseError.errorString());
-    const QJsonObject form = document.object();
-    const QString onCreate = form.value(QLatin1String("OnCreate")).toString();
-    if (!onCreate.isEmpty())
-        addHandler(onCreate, QStringLiteral("the form's OnCreate"));
-    for (const QJsonValue control : form.value(QLatin1String("Controls")).toArray())
-        readControl(control.toObject());
-}
-
-void LayoutBinding::readControl(const QJsonObject& control)
-{
-    const QString name = control.value(QLatin1String("Name")).toString();
-    if (!IsIdentifier(name))
-        fail(QStringLiteral("a control's name \"%1\" is not a name a field can have").arg(name));
-    const QString className = control.value(QLatin1String("Class")).toString();
-    const bool taken
-        = std::any_of(controls.cbegin(), controls.cend(), [&name](const Control& other) { return other.name == name; });
-    if (taken)
-        fail(QStringLiteral("two controls are named %1").arg(name));
-    if (!KnownClasses.contains(className))
-        fail(QStringLiteral("control %1 has the class \"%2\", which the layout compiler does not know")
-                 .arg(name, className));
-    controls.append({name, className});
-    const QString onClick = control.value(QLatin1String("OnClick")).toString();
-    if (!onClick.isEmpty())
-        addHandler(onClick, QStringLiteral("control %1's OnClick").arg(name));
-}
-
-void LayoutBinding::addHandler(const QString& name, const QString& namedBy)
-{
-    if (!IsIdentifier(name))
-        fail(QStringLiteral("%1 \"%2\" is not a handler's name").arg(namedBy, name));
-    const bool known = std::any_of(handlers.cbegin(), handlers.cend(),
-                                   [&name](const Handler& handler) { return handler.name == name; });
-    if (!known)
-        handlers.append({name, namedBy});
+        throw std::runtime_error((layoutPath + QStringLiteral(": cannot be read")).toStdString());
+    ReadFormLayout(file.readAll(), unitName, layout);
 }
 
 QStringList LayoutBinding::includes() const
 {
     QStringList headers{QStringLiteral("TForm")};
-    for (const Control& control : controls) {
-        if (!headers.contains(control.className))
-            headers.append(control.className);
+    for (const ControlLayout& control : layout.Controls) {
+        if (!headers.contains(control.ClassName()))
+            headers.append(control.ClassName());
     }
     std::sort(headers.begin(), headers.end());
     return headers;
@@ -87,12 +29,12 @@ QStringList LayoutBinding::includes() const
 
 // A handler the screen does not declare stops the build with a message that
 // names the layout and what names the handler.
-QString LayoutBinding::handlerBinding(const Handler& handler) const
+QString LayoutBinding::handlerCheck(const QString& handler, const QString& namedBy) const
 {
-    return QStringLiteral("        static_assert(requires(Screen& screen) { screen.%1(); },\n"
-                          "                      \"%2: %3 names the handler %1, which the screen does not declare\");\n"
-                          "        Handler(\"%1\", [this] { static_cast<Screen*>(this)->%1(); });\n")
-        .arg(handler.name, layoutPath, handler.namedBy);
+    return QStringLiteral(
+               "        static_assert(requires(Screen& screen) { screen.%1(); },\n"
+               "                      \"%2: %3 names the handler %1, which the screen does not declare\");\n")
+        .arg(handler, layoutPath, namedBy);
 }
 
 QString LayoutBinding::header() const
@@ -103,24 +45,29 @@ QString LayoutBinding::header() const
     for (const QString& include : includes())
         text += QStringLiteral("#include \"%1.h\"\n").arg(include);
     text += QStringLiteral("\n// The controls of %1 as fields of the screen, bound by name once the\n"
-                           "// layout is read, and the handlers it names bound to the screen's member\n"
-                           "// functions of those names.\n"
+                           "// layout is read, and the handlers it names connected to the screen's\n"
+                           "// member functions of those names.\n"
                            "template <class Screen>\n"
                            "class %2Layout : public TForm\n{\npublic:\n")
                 .arg(layoutPath, unitName);
-    for (const Control& control : controls)
-        text += QStringLiteral("    %1* %2 = nullptr;\n").arg(control.className, control.name);
+    for (const ControlLayout& control : layout.Controls)
+        text += QStringLiteral("    %1* %2 = nullptr;\n").arg(control.ClassName(), control.Name);
     text += QStringLiteral("\nprotected:\n    %1Layout()\n        : TForm(QStringLiteral(\"%1\"))\n    {\n")
                 .arg(unitName);
-    for (const Control& control : controls)
-        text += QStringLiteral("        Bind(%1, \"%1\");\n").arg(control.name);
-    for (const Handler& handler : handlers)
-        text += handlerBinding(handler);
+    for (const ControlLayout& control : layout.Controls)
+        text += QStringLiteral("        Bind(%1, \"%1\");\n").arg(control.Name);
+    if (!layout.OnCreate.isEmpty()) {
+        text += handlerCheck(layout.OnCreate, QStringLiteral("the form's OnCreate"));
+        text
+            += QStringLiteral("        OnCreate([this] { static_cast<Screen*>(this)->%1(); });\n").arg(layout.OnCreate);
+    }
+    for (const ControlLayout& control : layout.Controls) {
+        if (control.OnClick.isEmpty())
+            continue;
+        text += handlerCheck(control.OnClick, QStringLiteral("control %1's OnClick").arg(control.Name));
+        text += QStringLiteral("        OnClick(%1, [this] { static_cast<Screen*>(this)->%2(); });\n")
+                    .arg(control.Name, control.OnClick);
+    }
     text += QStringLiteral("    }\n};\n");
     return text;
-}
-
-void LayoutBinding::fail(const QString& problem) const
-{
-    throw std::runtime_error((layoutPath + QStringLiteral(": ") + problem).toStdString());
 }

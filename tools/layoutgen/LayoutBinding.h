@@ -1,43 +1,27 @@
 #pragma once
 
-#include <QList>
+#include "FormLayout.h"
+
 #include <QString>
 
-class QJsonObject;
-
-// What a screen's stored layout binds: the controls, each with the class of
-// its field, and the handlers it names, each with what names it. Read from the
-// layout file; throws std::runtime_error naming the file and the control at
-// fault.
+// What a screen's stored layout binds: the controls, each as a field of its
+// class, and the handlers it names. Reads the layout file with the program's
+// reader; raises ELayoutError where the program would refuse the layout, and
+// std::runtime_error where the file cannot be read.
 class LayoutBinding
 {
 public:
     explicit LayoutBinding(const QString& layoutPath);
 
-    // The header that declares the controls as fields of the screen and binds
-    // them and the handlers when the screen is created.
+    // The header that declares the controls as fields of the screen, binds
+    // them when the screen is created and connects the handlers.
     QString header() const;
 
 private:
-    struct Control
-    {
-        QString name;
-        QString className;
-    };
-    struct Handler
-    {
-        QString name;
-        QString namedBy;
-    };
-
-    void readControl(const QJsonObject& control);
-    void addHandler(const QString& name, const QString& namedBy);
     QStringList includes() const;
-    QString handlerBinding(const Handler& handler) const;
-    [[noreturn]] void fail(const QString& problem) const;
+    QString handlerCheck(const QString& handler, const QString& namedBy) const;
 
     QString layoutPath;
     QString unitName;
-    QList<Control> controls;
-    QList<Handler> handlers;
+    FormLayout layout;
 };

@@ -2,7 +2,6 @@
 
 #include "Colors.h"
 
-#include <QFont>
 #include <QString>
 
 // The character sets a font can name; each stands for a Windows code page.
@@ -18,12 +17,6 @@ struct TFont
     bool Italic = false;
     TColor Color = clWindowText;
     TFontCharset Charset = TFontCharset::Default;
-
-    // The font to draw with: the named typeface, or its registered substitute
-    // shaped to keep the original's metrics.
-    QFont ToQFont() const;
-    // Distance between two lines of text, the original typeface's where known.
-    int LineHeight() const;
 };
 
 // Parses "DEFAULT_CHARSET", "ANSI_CHARSET", "EASTEUROPE_CHARSET"; false if unknown.

@@ -1,30 +1,11 @@
 #include "Colors.h"
 
-#include <QGuiApplication>
 #include <QHash>
-#include <QPalette>
 
 #include <array>
 #include <utility>
 
 namespace {
-
-QPalette::ColorRole SystemRole(TColor color)
-{
-    switch (color) {
-    case clWindow:
-        return QPalette::Base;
-    case clWindowFrame:
-    case clWindowText:
-        return QPalette::WindowText;
-    case clBtnShadow:
-        return QPalette::Dark;
-    case clBtnHighlight:
-        return QPalette::Light;
-    default:
-        return QPalette::Button;
-    }
-}
 
 QHash<QString, TColor>& RegisteredNames()
 {
@@ -33,13 +14,6 @@ QHash<QString, TColor>& RegisteredNames()
 }
 
 } // namespace
-
-QColor ToQColor(TColor color)
-{
-    if (color & 0x80000000u)
-        return QGuiApplication::palette().color(QPalette::Active, SystemRole(color));
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 bool ColorFromName(const QString& name, TColor& color)
 {

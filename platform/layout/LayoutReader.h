@@ -1,20 +1,12 @@
 #pragma once
 
+#include "LayoutError.h"
 #include "TFont.h"
 
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
 
-#include <stdexcept>
-
-// A stored layout that cannot be used: an unknown key, a value of the wrong
-// type, a picture that does not exist.
-class ELayoutError : public std::runtime_error
-{
-public:
-    explicit ELayoutError(const QString& message);
-};
 
 // Reads the properties of one object of a stored layout. Every key must be
 // read by the time Finish() is called, so a misspelt property is an error.
@@ -30,8 +22,12 @@ public:
     TColor Color(const char* key, TColor fallback);
     TFont Font(const char* key, const TFont& parentFont);
     QJsonArray Array(const char* key);
-    // A resource path (":/..." from a name) that must exist; empty if absent.
+    // The path of a resource that the key names and that must exist, in the
+    // folder of the resources; empty if absent.
     QString Resource(const char* key, const QString& folder);
+    // Where resources are looked for: the program's own (":/"), or, for a tool
+    // that reads layouts before they are compiled in, the source folder.
+    static void SetResourceRoot(const QString& root);
 
     // Names the object in error messages from now on.
     void Rename(const QString& name) { where = name; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
+
 #include <cstdint>
 
 // A colour as the class library stores it: 0x00BBGGRR for a fixed colour, or a
@@ -19,9 +19,22 @@ constexpr TColor clBtnFace = 0x8000000F;
 constexpr TColor clBtnShadow = 0x80000010;
 constexpr TColor clBtnHighlight = 0x80000014;
 
-// The on-screen colour of a stored colour, system colours taken from the
-// application's palette.
-QColor ToQColor(TColor color);
+constexpr bool IsSystemColor(TColor color)
+{
+    return (color & 0x80000000u) != 0;
+}
+
+// The red, green and blue of a fixed colour.
+struct Rgb
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+constexpr Rgb RgbOf(TColor fixed)
+{
+    return {int(fixed & 0xFF), int((fixed >> 8) & 0xFF), int((fixed >> 16) & 0xFF)};
+}
 
 // A colour named in a stored layout: one of the platform's ("clNavy",
 // "clBtnFace") or a registered one; false if unknown.

@@ -3,6 +3,21 @@
 #include <QFile>
 #include <QJsonArray>
 
+namespace {
+
+QString& ResourceRoot()
+{
+    static QString root = QStringLiteral(":/");
+    return root;
+}
+
+} // namespace
+
+void LayoutReader::SetResourceRoot(const QString& root)
+{
+    ResourceRoot() = root;
+}
+
 ELayoutError::ELayoutError(const QString& message)
     : std::runtime_error(message.toStdString())
 {
@@ -116,7 +131,7 @@ QString LayoutReader::Resource(const char* key, const QString& folder)
     const QString name = String(key);
     if (name.isEmpty())
         return {};
-    const QString path = QStringLiteral(":/") + folder + QLatin1Char('/') + name;
+    const QString path = ResourceRoot() + folder + QLatin1Char('/') + name;
     if (!QFile::exists(path))
         Fail(QStringLiteral("%1 %2 does not exist").arg(QLatin1String(key), name));
     return path;
