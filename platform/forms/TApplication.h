@@ -1,8 +1,5 @@
 #pragma once
 
-#include "QtFailureWatch.h"
-#include "TerminationRequest.h"
-
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
@@ -13,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class QtFailureWatch;
+class TerminationRequest;
 class TForm;
 
 // The application object: owns the screens, derives the application title
@@ -87,9 +86,9 @@ private:
     void PrepareFirstShows(size_t next);
 
     QString title;
-    QtFailureWatch qtFailures;
+    std::unique_ptr<QtFailureWatch> qtFailures;
     QApplication qt;
-    TerminationRequest terminationRequest{[this] { Terminate(); }};
+    std::unique_ptr<TerminationRequest> terminationRequest;
     std::vector<std::unique_ptr<TForm>> forms;
     // Every screen, the last active first.
     std::vector<TForm*> activations;

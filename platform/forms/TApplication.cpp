@@ -6,7 +6,9 @@
 #include "MemoAccessible.h"
 #include "PictureAccessible.h"
 #include "PlayerAccessible.h"
+#include "QtFailureWatch.h"
 #include "TForm.h"
+#include "TerminationRequest.h"
 #include "WindowStacking.h"
 
 #include <QAccessible>
@@ -42,10 +44,11 @@ int& RequestingDisplayPlatform(int& argc)
 
 TApplication::TApplication(int& argc, char** argv)
     : title(TitleFromFileName(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
-    , qtFailures(title)
+    , qtFailures(std::make_unique<QtFailureWatch>(title))
     , qt(RequestingDisplayPlatform(argc), argv)
+    , terminationRequest(std::make_unique<TerminationRequest>([this] { Terminate(); }))
 {
-    qtFailures.Started();
+    qtFailures->Started();
     ReportDisplayPlatformLimits(title);
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
