@@ -1,7 +1,5 @@
 #include "ScreenSet.h"
-#include "FontConfigurationAhead.h"
 #include "TApplication.h"
-#include "TrackProbeAhead.h"
 #include "UT1.h"
 #include "UT2.h"
 #include "UT3.h"
@@ -53,11 +51,4 @@ void CreateScreens()
     Application->CreateForm(FT5);
     Application->CreateForm(FT4);
     Application->CreateForm(FormKeyWords);
-}
-
-void PrepareScreens()
-{
-    ProbeTrackAhead(QString::fromLatin1(ListeningTrack));
-    LoadFontConfigurationAhead();
-    TForm::DecodePicturesAhead(QStringLiteral("UnHlavni"));
 }

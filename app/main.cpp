@@ -1,18 +1,11 @@
-#include "CourseStyle.h"
-#include "ErrorBox.h"
+#include "CourseStart.h"
 #include "ScreenSet.h"
 #include "TApplication.h"
-
-#include <QGuiApplication>
 
 int main(int argc, char* argv[])
 {
     PrepareScreens();
-    TApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral(CAPITOL_APP_ID));
-    InstallCourseStyle();
-    Application->OnException = ShowErrorBox;
-    Application->Initialize();
+    const std::unique_ptr<TApplication> application = StartCourse(argc, argv);
     CreateScreens();
     return Application->Run();
 }

@@ -6,8 +6,7 @@
 // places and sizes. Each figure is the median of fresh processes, run in turns
 // on the X11 display the benchmark is given (with its window manager) and on
 // the offscreen plugin.
-#include "CourseStyle.h"
-#include "ErrorBox.h"
+#include "CourseStart.h"
 #include "ScreenSet.h"
 #include "TApplication.h"
 #include "TForm.h"
@@ -179,10 +178,7 @@ int RunBare(int argc, char** argv)
 int RunCourse(int argc, char** argv)
 {
     PrepareScreens();
-    TApplication application(argc, argv);
-    InstallCourseStyle();
-    Application->OnException = ShowErrorBox;
-    Application->Initialize();
+    const std::unique_ptr<TApplication> application = StartCourse(argc, argv);
     CreateScreens();
     std::vector<QWidget*> windows;
     for (const auto& form : Application->Forms()) {
@@ -201,8 +197,7 @@ int RunCourse(int argc, char** argv)
 // Prints each screen's unit name and geometry, for the bare windows to copy.
 int RunGeometry(int argc, char** argv)
 {
-    TApplication application(argc, argv);
-    InstallCourseStyle();
+    const std::unique_ptr<TApplication> application = StartCourse(argc, argv);
     CreateScreens();
     for (const auto& form : Application->Forms()) {
         std::printf("%s %d %d %d %d\n", qPrintable(form->UnitName()), form->x(), form->y(), form->width(),

@@ -1,6 +1,6 @@
 // A screen built from arbitrary bytes as its stored layout: whatever the
 // bytes, building ends with the screen made and at most a layout error.
-#include "CourseStyle.h"
+#include "CourseStart.h"
 #include "LayoutReader.h"
 #include "TApplication.h"
 #include "TForm.h"
@@ -23,8 +23,7 @@ public:
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static TApplication application(*argc, *argv);
-    InstallCourseStyle();
+    static const std::unique_ptr<TApplication> application = StartCourse(*argc, *argv);
     return 0;
 }
 

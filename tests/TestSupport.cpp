@@ -1,6 +1,5 @@
 #include "TestSupport.h"
-#include "CourseStyle.h"
-#include "ErrorBox.h"
+#include "CourseStart.h"
 #include "MediaDevice.h"
 #include "MessageBox.h"
 #include "ScreenSet.h"
@@ -133,11 +132,9 @@ int RunCourseTest(int argc, char** argv, QObject* test)
     // A print server that does not exist, so no test can reach a printer.
     if (!qEnvironmentVariableIsSet("CUPS_SERVER"))
         qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("capitol-no-print-server")).toLocal8Bit());
-    TApplication application(argc, argv);
-    InstallCourseStyle();
+    const std::unique_ptr<TApplication> application = StartCourse(argc, argv);
     MediaDevice::SetAudioSink(QStringLiteral("fakesink"));
     TForm::RequireDesignedSize(true);
-    Application->OnException = ShowErrorBox;
     SetMessageBoxRecorder(
         [](const QString& caption, const QString& text) { RecordedBoxes().append(caption + QLatin1Char('|') + text); });
     return QTest::qExec(test, argc, argv);

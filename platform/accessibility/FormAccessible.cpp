@@ -44,9 +44,7 @@ private:
 
 } // namespace
 
-QAccessibleInterface* FormAccessibleFactory(const QString& className, QObject* object)
+QAccessibleInterface* FormAccessibleOf(TForm* form)
 {
-    if (className == QLatin1String("TForm") && object && object->isWidgetType())
-        return new FormAccessible(static_cast<TForm*>(object));
-    return nullptr;
+    return new FormAccessible(form);
 }

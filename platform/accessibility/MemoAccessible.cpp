@@ -231,11 +231,9 @@ private:
 
 } // namespace
 
-QAccessibleInterface* MemoAccessibleFactory(const QString& className, QObject* object)
+QAccessibleInterface* MemoAccessibleOf(TMemo* memo)
 {
-    if (className == QLatin1String("TMemo") && object && object->isWidgetType())
-        return new MemoAccessible(static_cast<TMemo*>(object));
-    return nullptr;
+    return new MemoAccessible(memo);
 }
 
 void NotifyCaretMoved(TMemo* memo, bool selectionChanged)

@@ -1,16 +1,13 @@
 #pragma once
 
 class QAccessibleInterface;
-class QObject;
-class QString;
 class TMemo;
 
 // What assistive technology reads of a text box, which lays out and draws its
 // text itself: read-only multi-line text whose text interface reads the box's
 // lines as one text, each line but the last followed by a line break. Only
 // the part asked for is decoded, so a huge file is never copied whole.
-// Installed as a factory of Qt's accessibility.
-QAccessibleInterface* MemoAccessibleFactory(const QString& className, QObject* object);
+QAccessibleInterface* MemoAccessibleOf(TMemo* memo);
 
 // Tells assistive technology where the box's caret went and, if it changed,
 // what is selected.

@@ -1,11 +1,11 @@
 #include "PictureAccessible.h"
 
+#include "TImage.h"
+
 #include <QAccessibleWidget>
 #include <QWidget>
 
-QAccessibleInterface* PictureAccessibleFactory(const QString& className, QObject* object)
+QAccessibleInterface* PictureAccessibleOf(TImage* picture)
 {
-    if (className == QLatin1String("TImage") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
+    return new QAccessibleWidget(picture, QAccessible::Graphic);
 }

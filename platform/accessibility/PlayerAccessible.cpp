@@ -118,9 +118,7 @@ private:
 
 } // namespace
 
-QAccessibleInterface* PlayerAccessibleFactory(const QString& className, QObject* object)
+QAccessibleInterface* PlayerAccessibleOf(TMediaPlayer* player)
 {
-    if (className == QLatin1String("TMediaPlayer") && object && object->isWidgetType())
-        return new PlayerAccessible(static_cast<TMediaPlayer*>(object));
-    return nullptr;
+    return new PlayerAccessible(player);
 }

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QWidget>
 
-
 // A picture control: a JPEG drawn at its own size from the control's top-left
 // corner, never scaled, clipped to the control. The picture is decoded when it
 // is first painted, once for every control that shows it (PictureCache).
@@ -20,6 +19,7 @@ public:
     // The decoded picture, decoding it now if it has not been painted yet.
     const QImage& Picture();
     bool IsDecoded() const { return decoded; }
+    const QString& PicturePath() const { return picturePath; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,9 +1,9 @@
 #include "TMediaPlayer.h"
 #include "EMCIDeviceError.h"
+#include "FailureGuard.h"
 #include "FocusRect.h"
-#include "ScreenColor.h"
 #include "PixelFrame.h"
-#include "TApplication.h"
+#include "ScreenColor.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -225,7 +225,7 @@ void TMediaPlayer::MoveMark(int step)
 // key updates them whatever the device said.
 void TMediaPlayer::Click(TMPBtnType button, bool byKeyboard)
 {
-    Application->Guard([&] {
+    Guard([&] {
         const bool done = RunAction(button);
         if (autoEnable && (byKeyboard || (done && device)))
             autoEnabled.After(button);

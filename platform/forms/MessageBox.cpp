@@ -1,5 +1,5 @@
 #include "MessageBox.h"
-#include "TaskbarEntry.h"
+#include "DesktopWindows.h"
 
 #include <QAbstractButton>
 #include <QAction>

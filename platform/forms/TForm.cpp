@@ -1,10 +1,10 @@
 #include "TForm.h"
 #include "ControlFactory.h"
+#include "DesktopWindows.h"
+#include "FailureGuard.h"
 #include "FontConfigurationAhead.h"
-#include "PictureCache.h"
 #include "ScreenColor.h"
-#include "TApplication.h"
-#include "TaskbarEntry.h"
+#include "ScreenStack.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -45,7 +45,8 @@ TForm::TForm(const QString& unitName, const QByteArray& layout)
 void TForm::Build(const std::function<QByteArray()>& layout)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowIconText(Application->Title());
+    if (const ScreenStack* stack = ScreenStack::Current())
+        setWindowIconText(stack->Title());
     // Controls lay out their text as they are built.
     WaitForFontConfiguration();
     FormLayout read;
@@ -70,21 +71,6 @@ QByteArray TForm::StoredLayout(const QString& unitName)
     if (!file.open(QIODevice::ReadOnly))
         throw ELayoutError(unitName + QStringLiteral(": no stored layout"));
     return file.readAll();
-}
-
-// A layout that cannot be read starts nothing here: creating its screen reports it.
-void TForm::DecodePicturesAhead(const QString& unitName)
-{
-    FormLayout layout;
-    try {
-        ReadFormLayout(StoredLayout(unitName), unitName, layout);
-    } catch (const ELayoutError&) {
-    }
-    for (const ControlLayout& control : layout.Controls) {
-        if (const auto* image = std::get_if<TImageProperties>(&control.Properties);
-            image && !image->PicturePath.isEmpty())
-            DecodePictureAhead(image->PicturePath);
-    }
 }
 
 // Painting the screen once off the screen lays out its text and rasterises
@@ -210,30 +196,27 @@ void TForm::OnCreate(std::function<void()> handler)
 
 void TForm::OnClick(QAbstractButton* button, std::function<void()> handler)
 {
-    connect(button, &QAbstractButton::clicked, this, [run = std::move(handler)] { Application->Guard(run); });
+    connect(button, &QAbstractButton::clicked, this, [run = std::move(handler)] { Guard(run); });
 }
 
 void TForm::RunCreateHandler()
 {
     if (createHandler)
-        Application->Guard(createHandler);
+        Guard(createHandler);
 }
 
 void TForm::Show()
 {
-    Application->EndHandover();
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    if (ScreenStack* stack = ScreenStack::Current())
+        stack->Show(this);
 }
 
 bool TForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate) {
-        Application->ScreenActivated(this);
+        if (ScreenStack* stack = ScreenStack::Current())
+            stack->Activated(this);
         QWidget* focused = focusWidget();
         if (!focused || !focused->isVisible())
             FocusFirstControl();
@@ -244,21 +227,18 @@ bool TForm::event(QEvent* event)
 void TForm::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (Application->MainForm() == this) {
-        Application->Terminate();
-        return;
-    }
-    hide();
-    Application->ActivateTopmostScreen();
+    if (ScreenStack* stack = ScreenStack::Current())
+        stack->Closed(this);
 }
 
 // The program has one taskbar entry, its main window's, named with the
 // application title.
 void TForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
-        SetWindowClass(this, Application->Title());
-        if (Application->MainForm() != this)
+    ScreenStack* stack = ScreenStack::Current();
+    if (stack && !event->spontaneous()) {
+        SetWindowClass(this, stack->Title());
+        if (!stack->IsMain(this))
             LeaveOffTaskbar(this);
     }
     QWidget::showEvent(event);
@@ -267,10 +247,7 @@ void TForm::showEvent(QShowEvent* event)
 void TForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    if (Application->MainForm() == this)
-        Application->MainFormStateChanged(isMinimized());
-    else if (isMinimized())
-        Application->ActivateTopmostScreen();
+    ScreenStack* stack = ScreenStack::Current();
+    if (stack && event->type() == QEvent::WindowStateChange)
+        stack->StateChanged(this, isMinimized());
 }

@@ -25,10 +25,6 @@ class TForm : public QWidget
 public:
     explicit TForm(const QString& unitName);
 
-    // Starts decoding the pictures of a screen's stored layout on workers, so
-    // that the screen's first paint waits only for what is left of them.
-    static void DecodePicturesAhead(const QString& unitName);
-
     // Makes the screen's native window and paints it once off the screen, so
     // that its first show has only to map it and draw what is ready. Nothing
     // of it is seen.

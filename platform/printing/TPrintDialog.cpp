@@ -1,5 +1,5 @@
 #include "TPrintDialog.h"
-#include "TApplication.h"
+#include "ScreenStack.h"
 
 #include <QPrintDialog>
 #include <QWidget>
@@ -23,6 +23,7 @@ bool TPrintDialog::Execute()
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // The keyboard goes back to the screens, not to wherever the window
     // manager sends it when the dialog goes.
-    Application->ActivateTopmostScreen();
+    if (ScreenStack* stack = ScreenStack::Current())
+        stack->ActivateTopmost();
     return accepted;
 }

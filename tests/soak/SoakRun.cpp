@@ -7,8 +7,7 @@
 // cycles. Under the sanitizers, their reports fail it too.
 //
 //   SoakRun SECONDS CYCLES [--check-memory] [--seed N]   (in the content folder)
-#include "CourseStyle.h"
-#include "ErrorBox.h"
+#include "CourseStart.h"
 #include "MediaDevice.h"
 #include "MessageBox.h"
 #include "ScreenSet.h"
@@ -237,10 +236,8 @@ int main(int argc, char* argv[])
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
-    InstallCourseStyle();
+    const std::unique_ptr<TApplication> application = StartCourse(argc, argv);
     MediaDevice::SetAudioSink(QStringLiteral("fakesink"));
-    Application->OnException = ShowErrorBox;
     QStringList boxes;
     SetMessageBoxRecorder([&boxes](const QString&, const QString& text) { boxes.append(text); });
     // A dialog a click opens (the print dialog) is answered with Cancel.

@@ -1,10 +1,8 @@
-#include "TaskbarEntry.h"
+#include "DesktopWindows.h"
+#include "XcbConnection.h"
 
 #include <QString>
 #include <QWidget>
-
-#ifdef CAPITOL_HAVE_XCB
-#include "XcbConnection.h"
 
 #include <cstdlib>
 
@@ -55,7 +53,3 @@ void SetWindowClass(QWidget* window, const QString& name)
                         XCB_ATOM_STRING, 8, uint32_t(both.size()), both.constData());
     xcb_flush(connection);
 }
-#else
-void LeaveOffTaskbar(QWidget*) { }
-void SetWindowClass(QWidget*, const QString&) { }
-#endif

@@ -1,6 +1,4 @@
-#include "WindowStacking.h"
-
-#ifdef CAPITOL_HAVE_XCB
+#include "DesktopWindows.h"
 #include "XcbConnection.h"
 
 #include <cstdlib>
@@ -27,9 +25,3 @@ QList<WId> WindowsTopFirst()
     std::free(reply);
     return windows;
 }
-#else
-QList<WId> WindowsTopFirst()
-{
-    return {};
-}
-#endif

@@ -1,6 +1,5 @@
 #include "FontConfigurationAhead.h"
 
-#ifdef CAPITOL_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 
 #include <future>
@@ -30,7 +29,3 @@ void WaitForFontConfiguration()
     if (Loading().valid())
         Loading().get();
 }
-#else
-void LoadFontConfigurationAhead() { }
-void WaitForFontConfiguration() { }
-#endif
