@@ -1,27 +1,7 @@
 #include "JpegDecoder.h"
-
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
+#include "JpegErrors.h"
 
 namespace {
-
-// libjpeg reports a fatal error through error_exit, which must not return:
-// jump back to the decode call with the message kept.
-struct ErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void ExitOnError(j_common_ptr info)
-{
-    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-    (*info->err->format_message)(info, manager->message);
-    std::longjmp(manager->jump, 1);
-}
 
 void IgnoreMessage(j_common_ptr) { }
 
@@ -29,7 +9,7 @@ void IgnoreMessage(j_common_ptr) { }
 // allocated: a broken header can claim 65500 x 65500.
 constexpr unsigned long long MaxPixels = 64ull * 1024 * 1024;
 
-bool Refuse(jpeg_decompress_struct* info, ErrorManager* errors, const char* message)
+bool Refuse(jpeg_decompress_struct* info, JpegErrors* errors, const char* message)
 {
     std::snprintf(errors->message, sizeof errors->message, "%s", message);
     jpeg_destroy_decompress(info);
@@ -38,11 +18,10 @@ bool Refuse(jpeg_decompress_struct* info, ErrorManager* errors, const char* mess
 
 // Only plain C objects live in this function, so leaving it by longjmp skips
 // no destructor.
-bool Decode(const unsigned char* bytes, unsigned long size, QImage* image, ErrorManager* errors)
+bool Decode(const unsigned char* bytes, unsigned long size, QImage* image, JpegErrors* errors)
 {
     jpeg_decompress_struct info;
-    info.err = jpeg_std_error(&errors->base);
-    errors->base.error_exit = ExitOnError;
+    info.err = JumpingJpegErrors(errors);
     errors->base.output_message = IgnoreMessage;
     if (setjmp(errors->jump)) {
         jpeg_destroy_decompress(&info);
@@ -71,7 +50,7 @@ bool Decode(const unsigned char* bytes, unsigned long size, QImage* image, Error
 
 QImage DecodeJpeg(const QByteArray& data, QString* error)
 {
-    ErrorManager errors{};
+    JpegErrors errors{};
     QImage image;
     if (data.isEmpty()) {
         if (error)

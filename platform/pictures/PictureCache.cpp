@@ -1,6 +1,6 @@
 #include "PictureCache.h"
-#include "ScreenColor.h"
 #include "JpegDecoder.h"
+#include "ScreenColor.h"
 
 #include <QHash>
 #include <QResource>

@@ -1,15 +1,13 @@
 #include "AssetFiles.h"
+#include "JpegErrors.h"
 
 #include <QDataStream>
 #include <QSaveFile>
 
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -29,22 +27,6 @@ void saveFile(const QString& fileName, const std::function<bool(QIODevice&)>& wr
         fail(fileName, file.errorString());
 }
 
-// libjpeg reports a fatal error through error_exit, which must not return:
-// jump back to the compress call with the message kept.
-struct JpegErrors
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void exitOnJpegError(j_common_ptr info)
-{
-    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-    (*info->err->format_message)(info, errors->message);
-    std::longjmp(errors->jump, 1);
-}
-
 // Compresses an RGB888 image into a malloc'ed buffer: baseline, Huffman
 // tables of the standard, and every component at full resolution (4:4:4),
 // so that a plain or row-wise plain picture decodes to exactly its colours.
@@ -53,8 +35,7 @@ void exitOnJpegError(j_common_ptr info)
 bool compressJpeg(const QImage* rgb, int quality, unsigned char** buffer, unsigned long* size, JpegErrors* errors)
 {
     jpeg_compress_struct info;
-    info.err = jpeg_std_error(&errors->base);
-    errors->base.error_exit = exitOnJpegError;
+    info.err = JumpingJpegErrors(errors);
     if (setjmp(errors->jump)) {
         jpeg_destroy_compress(&info);
         return false;
