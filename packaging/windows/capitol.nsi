@@ -10,7 +10,9 @@
 ; made and nothing else: a file a teacher added stays, with its folder.
 ; /S installs or uninstalls silently.
 
-Unicode true
+; A 64-bit installer for a 64-bit program: it writes the registry's and
+; Program Files' 64-bit views, and Wine without its 32-bit half runs it.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
@@ -29,15 +31,12 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
-; The installer is a 32-bit program: it writes the 64-bit view of the
-; registry, where Windows looks for a 64-bit program's entry.
+; The Start-menu entry is for every user of the machine.
 Function .onInit
-  SetRegView 64
   SetShellVarContext all
 FunctionEnd
 
 Function un.onInit
-  SetRegView 64
   SetShellVarContext all
 FunctionEnd
 

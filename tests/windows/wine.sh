@@ -56,16 +56,19 @@ sound_start() {
     --load="module-native-protocol-unix socket=$pulse/native auth-anonymous=1" \
     --load="module-null-sink sink_name=capitol" >/dev/null 2>&1 &
   wine_pulse_pid=$!
-  export PULSE_SERVER=unix:$pulse/native
+  export PULSE_SERVER=unix:$pulse/native PULSE_COOKIE=$pulse/cookie
   wait_until sink_ready || { echo "wine: PulseAudio did not start: $(cat "$pulse/log")" >&2; exit 1; }
 }
 sink_ready() { pactl list short sinks 2>/dev/null | grep -q $'\tcapitol\t'; }
 
 # prefix_start: a fresh 64-bit Wine prefix in the scratch folder, with the
-# typeface replacements; neither Mono nor Gecko is asked for.
+# typeface replacements. Neither Mono nor Gecko is asked for, and Wine makes
+# no menu entries or file associations on the host (winemenubuilder) nor
+# writes Mesa's shader cache into the home folder.
 prefix_start() {
   export WINEPREFIX=$desktop_scratch/wineprefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
-  export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+  export MESA_SHADER_CACHE_DISABLE=true
   if ! timeout "$wine_wait" wineboot -i >"$desktop_scratch/wineboot.log" 2>&1 \
     || ! timeout "$wine_wait" wineserver -w; then
     echo "wine: the prefix was not made within $wine_wait s: $(cat "$desktop_scratch/wineboot.log")" >&2
