@@ -8,8 +8,8 @@
 #   source "$(dirname "$0")/wine.sh"
 #   wine_start PROGRAM.exe               # Xvfb, openbox, PulseAudio, the Wine prefix
 #   program_start [SETUP...]             # under wine, in a fresh copy of content/
-#   listening=$(window Listening)
-#   click "$listening" UnListen MediaPlayer1
+#   title=$(window "Political system of the USA")
+#   ...                                  # to the listening screen, Play pressed
 #   check "the track is heard" wait_sound
 #   program_end                          # closes it and checks its exit code
 #   desktop_finish                       # the verdict; everything started goes at exit
