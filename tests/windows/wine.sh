@@ -18,7 +18,7 @@
 # free substitutes: Arial and MS Sans Serif to Liberation Sans, Monotype
 # Corsiva to TeX Gyre Chorus (whose family GDI names "TeXGyreChorus", from the
 # font's Windows name record). wine_run runs another program in the prefix.
-# Waits are for a state, bounded by DESKTOP_WAIT seconds (20); making the
+# Waits are for a state, bounded by DESKTOP_WAIT seconds; making the
 # prefix by WINE_WAIT seconds (180), since a first start of Wine is slow.
 
 # shellcheck source=../desktop/desktop.sh
@@ -55,7 +55,7 @@ sound_start() {
     --disable-shm --log-target="file:$pulse/log" \
     --load="module-native-protocol-unix socket=$pulse/native auth-anonymous=1" \
     --load="module-null-sink sink_name=capitol" >/dev/null 2>&1 &
-  wine_pulse_pid=$!
+  desktop_pids+=($!)
   export PULSE_SERVER=unix:$pulse/native PULSE_COOKIE=$pulse/cookie
   wait_until sink_ready || { echo "wine: PulseAudio did not start: $(cat "$pulse/log")" >&2; exit 1; }
 }
@@ -129,23 +129,16 @@ wine_processes() {
   return 0
 }
 
-# wine_cleanup: ends Wine in the prefix, the sound server and the desktop,
-# checks that each has gone, then removes the scratch folder.
+# wine_cleanup: ends every process of the prefix (the program, Wine's
+# services, wineserver) and fails the test where one stays; the desktop
+# harness then ends the sound server and the display, checking them too.
 wine_cleanup() {
-  local left=
+  local status=$?
   if [ -n "${WINEPREFIX-}" ] && [ -d "$WINEPREFIX" ]; then
     wineserver -k 2>/dev/null
-    wait_until not wine_running || left="Wine ($(wine_processes | tr '\n' ' '))"
+    wait_until not wine_running || fail "Wine still runs after the test: $(wine_processes | tr '\n' ' ')"
   fi
-  if [ -n "${wine_pulse_pid-}" ]; then
-    kill "$wine_pulse_pid" 2>/dev/null
-    wait "$wine_pulse_pid" 2>/dev/null
-    kill -0 "$wine_pulse_pid" 2>/dev/null && left+=" PulseAudio"
-  fi
-  local pids=("${desktop_pids[@]}")
+  (exit "$status")
   desktop_cleanup
-  local pid
-  for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && left+=" $pid"; done
-  [ -z "$left" ] || { echo "wine: still running after the test: $left" >&2; exit 1; }
 }
 wine_running() { [ -n "$(wine_processes)" ]; }
