@@ -85,5 +85,11 @@ assets: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target assetgen
 	$(BUILD)/tools/assetgen/assetgen assets
 
+# Capitol.exe for 64-bit Windows in build-windows/, cross-built with MinGW-w64
+# on qtbase and libjpeg-turbo built once into ~/.cache/capitol/windows.
+.PHONY: windows
+windows:
+	bash scripts/build-windows
+
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)
