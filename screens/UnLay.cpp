@@ -1,14 +1,15 @@
 #include "UnLay.h"
-#include "SvgPrint.h"
+#include "PicturePrint.h"
 #include "TApplication.h"
 
 TFormLay* FormLay = nullptr;
 
-// The sheet is printed from its drawing rather than the screen's picture, so
-// its lines stay sharp at the size of the paper. The print queue shows the
-// job under the program's name.
+// The sheet is printed from its recorded drawing rather than the screen's
+// picture, so its lines stay sharp at the size of the paper. The print queue
+// shows the job under the program's name.
 void TFormLay::BitBtn1Click()
 {
     if (PrintDialog1->Execute())
-        PrintSvgPage(PrintDialog1->Printer(), ":/assets/layout-sheet.svg", Application->Title() + " – layout sheet");
+        PrintPicturePage(PrintDialog1->Printer(), ":/assets/layout-sheet.pic",
+                         Application->Title() + " – layout sheet");
 }

@@ -73,6 +73,8 @@ void ScreenSetTest::titleFromFileName_data()
                                           << "Course";
     QTest::newRow("name starting with a full stop") << "./.hidden"
                                                     << "";
+    QTest::newRow("Windows path") << "C:\\Program Files\\Capitol\\Capitol.exe"
+                                  << "Capitol";
 }
 
 void ScreenSetTest::titleFromFileName()

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 
 #include "FormLayout.h"
-#include "SvgPrint.h"
+#include "PicturePrint.h"
 #include "TApplication.h"
 #include "TForm.h"
 #include "TLabel.h"
@@ -279,14 +279,14 @@ void SpeakWriteTest::printingFailuresAreExplained_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("message");
     QTest::newRow("no such picture")
-        << ":/assets/no-such-sheet.svg"
+        << ":/assets/no-such-sheet.pic"
         << "unprinted.pdf"
-        << "Printing failed: :/assets/no-such-sheet.svg is not a picture that can be printed";
+        << "Printing failed: :/assets/no-such-sheet.pic is not a picture that can be printed";
     QTest::newRow("a JPEG is no drawing")
         << ":/assets/layout-sheet.jpg"
         << "unprinted.pdf"
         << "Printing failed: :/assets/layout-sheet.jpg is not a picture that can be printed";
-    QTest::newRow("folder missing") << ":/assets/layout-sheet.svg"
+    QTest::newRow("folder missing") << ":/assets/layout-sheet.pic"
                                     << "no-such-folder/unprinted.pdf"
                                     << "Printing failed: %1/no-such-folder/unprinted.pdf could not be written";
 }
@@ -299,7 +299,7 @@ void SpeakWriteTest::printingFailuresAreExplained()
     QPrinter printer;
     printer.setOutputFileName(workingFolder.filePath(output));
     try {
-        PrintSvgPage(&printer, picture, QStringLiteral("unprinted"));
+        PrintPicturePage(&printer, picture, QStringLiteral("unprinted"));
         QFAIL("printing did not fail");
     } catch (const std::runtime_error& error) {
         QCOMPARE(QString::fromUtf8(error.what()), message.arg(workingFolder.path()));

@@ -4,6 +4,7 @@
 #include "FailureGuard.h"
 #include "FirstFrameHook.h"
 #include "InstallAccessibility.h"
+#include "ProgramFile.h"
 #include "QtFailureWatch.h"
 #include "ScreenStack.h"
 #include "StartupAhead.h"
@@ -12,6 +13,7 @@
 
 #include <QIcon>
 
+#include <algorithm>
 #include <chrono>
 
 TApplication* Application = nullptr;
@@ -35,7 +37,7 @@ qint64 MonotonicMilliseconds()
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : title(TitleFromFileName(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()))
+    : title(TitleFromFileName(ProgramFilePath(argc, argv)))
     , qtFailures(std::make_unique<QtFailureWatch>(title))
     , qt(RequestingDisplayPlatform(argc), argv)
     , terminationRequest(std::make_unique<TerminationRequest>([this] { Terminate(); }))
@@ -69,7 +71,7 @@ void TApplication::Initialize() { }
 
 QString TApplication::TitleFromFileName(const QString& path)
 {
-    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    QString name = path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
     name = name.left(name.indexOf(QLatin1Char('.')));
     return name.left(1) + name.mid(1).toLower();
 }

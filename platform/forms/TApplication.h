@@ -54,8 +54,9 @@ public:
     void Guard(const std::function<void()>& work);
     std::function<void(const std::exception&)> OnException;
 
-    // The title rule: the file name without its folder, cut at its first full
-    // stop, every letter after the first in lower case.
+    // The title rule: the file name without its folder (up to the last slash
+    // or backslash), cut at its first full stop, every letter after the first
+    // in lower case.
     static QString TitleFromFileName(const QString& path);
 
 private:

@@ -3,22 +3,18 @@
 #include <QObject>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 #include <memory>
-
-typedef struct _GstBus GstBus;
-typedef struct _GstElement GstElement;
 
 // The states of a media device; mpNotReady when no device is open.
 enum TMPModes { mpNotReady, mpStopped, mpPlaying, mpPaused };
 
-// One open track in the style of the desktop's media control interface, on a
-// GStreamer playbin that picks its demuxer and decoder from the file's
-// content. Opening waits until the track's streams are known and a decoder
-// for its sound is found; play and resume cue the track and return while it
-// plays. Positions and lengths are in
-// milliseconds.
+// One open track in the style of the desktop's media control interface, on
+// the system's engine: a GStreamer playbin (gstreamer/) or Windows' MCI
+// (mci/), each behind the device's Engine. Opening waits until the track is
+// stopped at its start and its sound is known to be playable; play and
+// resume cue the track and return while it plays. Positions and lengths are
+// in milliseconds.
 //
 // A play asks for a notification: OnNotify runs, as a posted event on the
 // thread that opened the device, when that play ends at the end of the track,
@@ -36,10 +32,10 @@ public:
     ~MediaDevice() override;
 
     // Whether the track has sound to play; a device that cannot play refuses Play.
-    bool CanPlay() const { return canPlay; }
-    qint64 Length() const { return length; }
+    bool CanPlay() const;
+    qint64 Length() const;
     qint64 Position() const;
-    TMPModes Mode() const { return mode; }
+    TMPModes Mode() const;
 
     // Each returns false when the device refuses the command; Play raises
     // EMCIDeviceError when no sound output opens.
@@ -56,38 +52,12 @@ public:
     // The GStreamer audio sink, by factory name, for every device that plays
     // from now on ("fakesink" for tests); empty for the desktop's sound
     // servers (OpenAudioOutput). A sink that can keep to the clock does, so
-    // playing takes real time.
+    // playing takes real time. MCI plays through the system's output only and
+    // takes no name.
     static void SetAudioSink(const QString& factoryName);
 
 private:
-    struct PipelineRelease
-    {
-        void operator()(GstElement* pipeline) const;
-    };
-    struct BusRelease
-    {
-        void operator()(GstBus* bus) const;
-    };
-
-    void MakePipeline(const QString& uri);
-    void ListenForPlayEnd();
-    bool Cue();
-    void Release();
-    void RequestNotify();
-    void FinishNotify();
-    void PlayEnded(int generation, bool atTrackEnd);
-
-    std::unique_ptr<GstElement, PipelineRelease> pipeline;
-    std::unique_ptr<GstBus, BusRelease> bus;
-    TMPModes mode = mpNotReady;
-    bool hasOutput = false;
-    bool canPlay = false;
-    qint64 length = 0;
-    // Where a device that is not playing stands, and whether that is the end.
-    qint64 position = 0;
-    bool atEnd = false;
-    bool notifyPending = false;
-    // Counts the commands that end a play, so that an end of stream reported
-    // by the engine before such a command is not taken for a later one.
-    std::atomic<int> playGeneration = 0;
+    // The engine's side of the device, declared by its backend (DeviceEngine.h).
+    class Engine;
+    std::unique_ptr<Engine> engine;
 };

@@ -1,18 +1,9 @@
 #include "TTextFile.h"
-#include "EInOutError.h"
-#include "LocalPath.h"
 
-#include <QFile>
-
-#include <cerrno>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,58 +11,6 @@ constexpr qsizetype BufferSize = 64 * 1024;
 constexpr char Cr = '\r';
 constexpr char Lf = '\n';
 constexpr char CtrlZ = 26;
-
-bool FolderOfExists(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-    struct stat status;
-    return stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-// The platform's error code for a system error: the codes that have a
-// message of their own where the cause matches, otherwise one distinct code
-// per system error.
-int ErrorCodeOf(int error, const QByteArray& path)
-{
-    switch (error) {
-    case ENOENT:
-        return FolderOfExists(path) ? EInOutError::FileNotFound : EInOutError::PathNotFound;
-    case ENOTDIR:
-        return EInOutError::PathNotFound;
-    case EMFILE:
-    case ENFILE:
-        return EInOutError::TooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case ENXIO:
-    case ENODEV:
-        return EInOutError::AccessDenied;
-    default:
-        return 100 + error;
-    }
-}
-
-// Whether another open file holds a write lock on the file: a byte-range
-// lock (open file description or process lock) or an exclusive whole-file
-// lock. A shared whole-file lock is taken and kept while the file is open.
-bool HeldForWriting(int descriptor)
-{
-    struct flock lock = {};
-    lock.l_type = F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    if (fcntl(descriptor, F_OFD_GETLK, &lock) != 0) {
-        lock = {};
-        lock.l_type = F_RDLCK;
-        lock.l_whence = SEEK_SET;
-        if (fcntl(descriptor, F_GETLK, &lock) != 0)
-            lock.l_type = F_UNLCK;
-    }
-    if (lock.l_type != F_UNLCK)
-        return true;
-    return flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-}
 
 // The offset of the first LF, CR or Ctrl-Z in the bytes, or their size:
 // the bytes that end or change a line, looked for sixteen at a time.
@@ -100,31 +39,9 @@ qsizetype FindLineByte(const char* bytes, qsizetype size)
 } // namespace
 
 TTextFile::TTextFile(const QString& path)
-    : localPath(QFile::encodeName(LocalPath(path)))
+    : file(path)
 {
-    descriptor = open(localPath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0)
-        throw EInOutError(ErrorCodeOf(errno, localPath));
-    struct stat status;
-    int code = 0;
-    if (fstat(descriptor, &status) != 0)
-        code = ErrorCodeOf(errno, localPath);
-    else if (!S_ISREG(status.st_mode))
-        code = EInOutError::AccessDenied;
-    else if (HeldForWriting(descriptor))
-        code = EInOutError::SharingViolation;
-    if (code != 0) {
-        ::close(descriptor);
-        descriptor = -1;
-        throw EInOutError(code);
-    }
     buffer.resize(BufferSize);
-}
-
-TTextFile::~TTextFile()
-{
-    if (descriptor >= 0)
-        ::close(descriptor);
 }
 
 // Reads more of the file after the buffered bytes, which move to the front
@@ -136,12 +53,7 @@ bool TTextFile::ReadMore()
         end -= start;
         start = 0;
     }
-    ssize_t count;
-    do
-        count = read(descriptor, buffer.data() + end, std::size_t(buffer.size() - end));
-    while (count < 0 && errno == EINTR);
-    if (count < 0)
-        throw EInOutError(ErrorCodeOf(errno, localPath));
+    const qsizetype count = file.Read(buffer.data() + end, buffer.size() - end);
     end += count;
     return count > 0;
 }
@@ -199,8 +111,5 @@ QByteArrayView TTextFile::ReadLinePart(bool& ended)
 
 void TTextFile::Close()
 {
-    const int closing = descriptor;
-    descriptor = -1;
-    if (closing >= 0 && ::close(closing) != 0 && errno != EINTR)
-        throw EInOutError(ErrorCodeOf(errno, localPath));
+    file.Close();
 }

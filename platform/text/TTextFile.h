@@ -1,13 +1,14 @@
 #pragma once
 
+#include "SharedReadFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-// A text file opened the way the platform opens a file for reading: it must
-// already exist and be a regular file; it is opened for reading only, other
-// programs may read it at the same time, and one that another program holds
-// open for writing (a write lock on it) is refused. Opening never blocks.
+// A text file opened the way the platform opens a file for reading
+// (SharedReadFile: an existing regular file, shared with other readers,
+// refused while another program holds it open for writing, never blocking).
 // Paths use backslashes or slashes as folder separators and are relative to
 // the current directory. Every failed step raises EInOutError.
 //
@@ -19,9 +20,6 @@ class TTextFile
 {
 public:
     explicit TTextFile(const QString& path);
-    ~TTextFile();
-    TTextFile(const TTextFile&) = delete;
-    TTextFile& operator=(const TTextFile&) = delete;
 
     // True at the end of the text: the end of the file or a Ctrl-Z next.
     bool Eof();
@@ -33,8 +31,7 @@ public:
 private:
     bool ReadMore();
 
-    QByteArray localPath;
-    int descriptor = -1;
+    SharedReadFile file;
     QByteArray buffer;
     qsizetype start = 0;
     qsizetype end = 0;

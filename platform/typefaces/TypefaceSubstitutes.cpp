@@ -1,4 +1,5 @@
 #include "TypefaceSubstitutes.h"
+#include "StandInFamily.h"
 
 namespace {
 
@@ -12,7 +13,12 @@ QMap<QString, TypefaceSubstitute>& Substitutes()
 
 void RegisterTypefaceSubstitute(const QString& typeface, const TypefaceSubstitute& substitute)
 {
-    Substitutes().insert(typeface, substitute);
+    TypefaceSubstitute standIn = substitute;
+    standIn.Family = StandInFamily(typeface, substitute);
+    if (standIn.Family.isEmpty())
+        Substitutes().remove(typeface);
+    else
+        Substitutes().insert(typeface, standIn);
 }
 
 const TypefaceSubstitute* FindTypefaceSubstitute(const QString& typeface)

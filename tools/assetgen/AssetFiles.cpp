@@ -158,4 +158,11 @@ void writePng(const QImage& image, const QString& fileName)
     saveFile(fileName, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
 }
 
+void writePicture(const QPicture& picture, const QString& fileName)
+{
+    // QPicture::save is not const, though it changes nothing.
+    QPicture copy = picture;
+    saveFile(fileName, [&copy](QIODevice& device) { return copy.save(&device); });
+}
+
 } // namespace AssetFiles

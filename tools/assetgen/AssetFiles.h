@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPicture>
 #include <QString>
 
 // Writers for the file formats of the assets. Each replaces its file
@@ -22,5 +23,8 @@ void writeIcon16(const QImage& indexed, const QString& fileName);
 
 // A PNG, for the launcher icons that desktops show beside the program's name.
 void writePng(const QImage& image, const QString& fileName);
+
+// A recorded drawing in QPicture's own format, which Qt's GUI module replays.
+void writePicture(const QPicture& picture, const QString& fileName);
 
 } // namespace AssetFiles

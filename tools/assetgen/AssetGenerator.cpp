@@ -141,12 +141,17 @@ void AssetGenerator::writeIcon()
     AssetFiles::writePng(Emblem::picture(256), outputPath(QStringLiteral("launcher-256.png")));
 }
 
+// Each drawing is a picture of its screen; the layout sheet is printed too,
+// from its recording.
 void AssetGenerator::renderIllustrations()
 {
     const QStringList drawings = sources.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
     for (const QString& drawing : drawings) {
-        const QImage image = Pictures::renderedSvg(sources.filePath(drawing));
-        writeJpeg(image, QFileInfo(drawing).completeBaseName() + QStringLiteral(".jpg"), pictureQuality);
+        const QString name = QFileInfo(drawing).completeBaseName();
+        writeJpeg(Pictures::renderedSvg(sources.filePath(drawing)), name + QStringLiteral(".jpg"), pictureQuality);
+        if (name == QLatin1String("layout-sheet"))
+            AssetFiles::writePicture(Pictures::recordedSvg(sources.filePath(drawing)),
+                                     outputPath(name + QStringLiteral(".pic")));
     }
 }
 

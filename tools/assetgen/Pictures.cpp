@@ -1,6 +1,7 @@
 #include "Pictures.h"
 #include "CourseColors.h"
 #include "Lettering.h"
+#include "OutlineRecorder.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,6 +12,17 @@
 #include <vector>
 
 namespace {
+
+// The size a drawing gives itself; throws when it cannot be read or has none.
+QSize svgSize(const QSvgRenderer& renderer, const QString& fileName)
+{
+    if (!renderer.isValid())
+        throw std::runtime_error(fileName.toStdString() + ": not a readable SVG drawing");
+    const QSize size = renderer.defaultSize();
+    if (size.isEmpty())
+        throw std::runtime_error(fileName.toStdString() + ": the drawing has no width and height");
+    return size;
+}
 
 QImage blankPicture(QSize size, const QColor& ground)
 {
@@ -165,16 +177,21 @@ QImage numberColumn(QSize size, const QList<int>& middles)
 QImage renderedSvg(const QString& fileName)
 {
     QSvgRenderer renderer(fileName);
-    if (!renderer.isValid())
-        throw std::runtime_error(fileName.toStdString() + ": not a readable SVG drawing");
-    const QSize size = renderer.defaultSize();
-    if (size.isEmpty())
-        throw std::runtime_error(fileName.toStdString() + ": the drawing has no width and height");
-    QImage image = blankPicture(size, Qt::white);
+    QImage image = blankPicture(svgSize(renderer, fileName), Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    renderer.render(&painter, QRectF(QPointF(0, 0), image.size()));
     return image;
+}
+
+QPicture recordedSvg(const QString& fileName)
+{
+    QSvgRenderer renderer(fileName);
+    OutlineRecorder recorder(svgSize(renderer, fileName));
+    QPainter painter(&recorder);
+    renderer.render(&painter, QRectF(QPointF(0, 0), recorder.Picture().boundingRect().size()));
+    painter.end();
+    return recorder.Picture();
 }
 
 } // namespace Pictures

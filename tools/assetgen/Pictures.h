@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPicture>
 #include <QSize>
 #include <QString>
 
@@ -27,5 +28,9 @@ QImage numberColumn(QSize size, const QList<int>& middles);
 
 // An SVG drawing at its own size on a white ground.
 QImage renderedSvg(const QString& fileName);
+
+// An SVG drawing recorded at its own size, its text as outlines, for
+// printing from its vectors.
+QPicture recordedSvg(const QString& fileName);
 
 } // namespace Pictures

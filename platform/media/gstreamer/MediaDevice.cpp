@@ -1,5 +1,5 @@
-#include "MediaDevice.h"
 #include "AudioOutput.h"
+#include "DeviceEngine.h"
 #include "EMCIDeviceError.h"
 #include "MediaEngine.h"
 #include "TrackProbeAhead.h"
@@ -31,23 +31,24 @@ bool ChangeState(GstElement* pipeline, GstState state, bool wait)
 
 } // namespace
 
-void MediaDevice::PipelineRelease::operator()(GstElement* pipeline) const
+void MediaDevice::Engine::PipelineRelease::operator()(GstElement* pipeline) const
 {
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
 }
 
-void MediaDevice::BusRelease::operator()(GstBus* bus) const
+void MediaDevice::Engine::BusRelease::operator()(GstBus* bus) const
 {
     gst_object_unref(bus);
 }
 
-void MediaDevice::SetAudioSink(const QString& factoryName)
+void MediaDevice::Engine::SetAudioSink(const QString& factoryName)
 {
     AudioSinkFactory() = factoryName;
 }
 
-MediaDevice::MediaDevice(const QString& fileName)
+MediaDevice::Engine::Engine(MediaDevice& device, const QString& fileName)
+    : device(device)
 {
     const ProbedTrack track = TakeProbedTrack(fileName);
     length = track.contents.length;
@@ -58,7 +59,7 @@ MediaDevice::MediaDevice(const QString& fileName)
     ListenForPlayEnd();
 }
 
-MediaDevice::~MediaDevice()
+MediaDevice::Engine::~Engine()
 {
     // Going to the null state joins the engine's threads, so no message of
     // this device is posted after the handler is gone.
@@ -66,7 +67,7 @@ MediaDevice::~MediaDevice()
     gst_bus_set_sync_handler(bus.get(), nullptr, nullptr, nullptr);
 }
 
-void MediaDevice::MakePipeline(const QString& uri)
+void MediaDevice::Engine::MakePipeline(const QString& uri)
 {
     GstElement* playbin = gst_element_factory_make("playbin", nullptr);
     if (!playbin)
@@ -78,20 +79,20 @@ void MediaDevice::MakePipeline(const QString& uri)
 
 // From now on the bus keeps nothing: the end of a stream, or an error while
 // playing, comes back to this device's thread as a posted event.
-void MediaDevice::ListenForPlayEnd()
+void MediaDevice::Engine::ListenForPlayEnd()
 {
     while (GstMessage* stale = gst_bus_pop(bus.get()))
         gst_message_unref(stale);
     gst_bus_set_sync_handler(
         bus.get(),
         [](GstBus*, GstMessage* message, gpointer data) {
-            auto* device = static_cast<MediaDevice*>(data);
+            auto* engine = static_cast<Engine*>(data);
             const GstMessageType type = GST_MESSAGE_TYPE(message);
             if (type == GST_MESSAGE_EOS || type == GST_MESSAGE_ERROR) {
-                const int generation = device->playGeneration;
+                const int generation = engine->playGeneration;
                 const bool atTrackEnd = type == GST_MESSAGE_EOS;
                 QMetaObject::invokeMethod(
-                    device, [device, generation, atTrackEnd] { device->PlayEnded(generation, atTrackEnd); },
+                    &engine->device, [engine, generation, atTrackEnd] { engine->PlayEnded(generation, atTrackEnd); },
                     Qt::QueuedConnection);
             }
             return GST_BUS_DROP;
@@ -99,7 +100,7 @@ void MediaDevice::ListenForPlayEnd()
         this, nullptr);
 }
 
-qint64 MediaDevice::Position() const
+qint64 MediaDevice::Engine::Position() const
 {
     if (atEnd)
         return length;
@@ -111,7 +112,7 @@ qint64 MediaDevice::Position() const
 }
 
 // Prerolls the track at the kept position, ready to play at once.
-bool MediaDevice::Cue()
+bool MediaDevice::Engine::Cue()
 {
     if (!ChangeState(pipeline.get(), GST_STATE_PAUSED, true))
         return false;
@@ -125,14 +126,14 @@ bool MediaDevice::Cue()
 // paused for long can start late when it plays again, so a device that does
 // not play holds none. The ready state joins the engine's threads, so every
 // end of stream still on its way to this thread carries an older generation.
-void MediaDevice::Release()
+void MediaDevice::Engine::Release()
 {
     position = Position();
     gst_element_set_state(pipeline.get(), GST_STATE_READY);
     ++playGeneration;
 }
 
-bool MediaDevice::Play()
+bool MediaDevice::Engine::Play()
 {
     if (!canPlay)
         return false;
@@ -157,7 +158,7 @@ bool MediaDevice::Play()
     return true;
 }
 
-bool MediaDevice::Pause()
+bool MediaDevice::Engine::Pause()
 {
     if (mode != mpPlaying)
         return false;
@@ -166,12 +167,12 @@ bool MediaDevice::Pause()
     return true;
 }
 
-bool MediaDevice::Resume()
+bool MediaDevice::Engine::Resume()
 {
     return mode == mpPaused && Play();
 }
 
-void MediaDevice::Stop()
+void MediaDevice::Engine::Stop()
 {
     if (mode == mpPlaying)
         Release();
@@ -181,41 +182,41 @@ void MediaDevice::Stop()
 
 // The track is cued at its position when it next plays, so a seek only moves
 // the position.
-void MediaDevice::SeekToStart()
+void MediaDevice::Engine::SeekToStart()
 {
     Stop();
     position = 0;
     atEnd = false;
 }
 
-void MediaDevice::SeekToEnd()
+void MediaDevice::Engine::SeekToEnd()
 {
     Stop();
     atEnd = true;
 }
 
 // A new request supersedes the one still waiting, which is notified at once.
-void MediaDevice::RequestNotify()
+void MediaDevice::Engine::RequestNotify()
 {
     FinishNotify();
     notifyPending = true;
 }
 
-void MediaDevice::FinishNotify()
+void MediaDevice::Engine::FinishNotify()
 {
     if (!notifyPending)
         return;
     notifyPending = false;
     QMetaObject::invokeMethod(
-        this,
+        &device,
         [this] {
-            if (OnNotify)
-                OnNotify();
+            if (device.OnNotify)
+                device.OnNotify();
         },
         Qt::QueuedConnection);
 }
 
-void MediaDevice::PlayEnded(int generation, bool atTrackEnd)
+void MediaDevice::Engine::PlayEnded(int generation, bool atTrackEnd)
 {
     if (generation != playGeneration)
         return;

@@ -1,10 +1,7 @@
 #include "TrackProbeAhead.h"
-#include "EMCIDeviceError.h"
-#include "LocalPath.h"
 #include "MediaEngine.h"
+#include "TrackFile.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 #include <future>
@@ -12,21 +9,6 @@
 #include <system_error>
 
 namespace {
-
-// The file of a track must exist and be a file before the engine sees it:
-// the engine would report a folder or a missing file less clearly.
-QString TrackUri(const QString& fileName)
-{
-    const QFileInfo file(QDir::current(), LocalPath(fileName));
-    const QString quoted = QLatin1Char('"') + fileName + QLatin1Char('"');
-    if (!file.exists())
-        throw EMCIDeviceError(QStringLiteral("The track %1 was not found").arg(quoted));
-    if (file.isDir())
-        throw EMCIDeviceError(QStringLiteral("The track %1 is a folder, not a file").arg(quoted));
-    if (!file.isFile())
-        throw EMCIDeviceError(QStringLiteral("The track %1 is not a regular file").arg(quoted));
-    return QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
-}
 
 struct Ahead
 {
@@ -45,7 +27,7 @@ std::optional<Ahead>& Started()
 ProbedTrack ProbeTrackFile(const QString& fileName)
 {
     InitMediaEngine();
-    const QString uri = TrackUri(fileName);
+    const QString uri = QUrl::fromLocalFile(TrackFilePath(fileName)).toString(QUrl::FullyEncoded);
     return {uri, ProbeTrack(uri)};
 }
 

@@ -1,8 +1,8 @@
-#include "SvgPrint.h"
+#include "PicturePrint.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,10 +25,10 @@ QRectF FittedRect(const QSizeF& picture, const QRectF& area)
 
 } // namespace
 
-void PrintSvgPage(QPrinter* printer, const QString& path, const QString& jobName)
+void PrintPicturePage(QPrinter* printer, const QString& path, const QString& jobName)
 {
-    QSvgRenderer picture(path);
-    if (!picture.isValid() || picture.viewBoxF().isEmpty())
+    QPicture picture;
+    if (!picture.load(path) || picture.boundingRect().isEmpty())
         FailPrinting(QStringLiteral("%1 is not a picture that can be printed").arg(path));
     printer->setDocName(jobName);
     QPainter painter;
@@ -39,5 +39,14 @@ void PrintSvgPage(QPrinter* printer, const QString& path, const QString& jobName
     }
     // The painter's origin is the top-left corner of the printable area.
     const QRectF printable(0, 0, printer->width(), printer->height());
-    picture.render(&painter, FittedRect(picture.viewBoxF().size(), printable));
+    // A picture replays at the size it has at its own resolution, so the scale
+    // that fits it is what the printer's resolution leaves of that.
+    const QRectF sheet = picture.boundingRect();
+    const QRectF fitted = FittedRect(sheet.size(), printable);
+    const qreal replayX = qreal(printer->logicalDpiX()) / picture.logicalDpiX();
+    const qreal replayY = qreal(printer->logicalDpiY()) / picture.logicalDpiY();
+    painter.translate(fitted.topLeft());
+    painter.scale(fitted.width() / sheet.width() / replayX, fitted.height() / sheet.height() / replayY);
+    painter.translate(-sheet.left() * replayX, -sheet.top() * replayY);
+    painter.drawPicture(0, 0, picture);
 }
