@@ -17,7 +17,8 @@
 # The prefix maps the faces the course asks for and Wine lacks to the host's
 # free substitutes: Arial and MS Sans Serif to Liberation Sans, Monotype
 # Corsiva to TeX Gyre Chorus (whose family GDI names "TeXGyreChorus", from the
-# font's Windows name record). wine_run runs another program in the prefix.
+# font's Windows name record). wine_run runs another program in the prefix;
+# wine_pdf_printer gives it a default printer whose jobs become PDF files.
 # Waits are for a state, bounded by DESKTOP_WAIT seconds; making the
 # prefix by WINE_WAIT seconds (180), since a first start of Wine is slow.
 
@@ -95,6 +96,30 @@ wine_has_font() {
   file=$(fc-match -f '%{file}' ":family=$1")
   wine_run reg query 'HKCU\Software\Wine\Fonts\External Fonts' | grep -qiF "\\$(basename "$file")" \
     || { echo "wine: Wine does not offer the host's $file" >&2; return 1; }
+}
+
+# wine_pdf_printer PDF: a PostScript printer "PDF file", the prefix's default,
+# on a port of its own that Wine's spooler pipes into Ghostscript, which
+# writes each job to the file PDF (replacing the one before, and only once it
+# is whole). The printer is added by tests/windows/add-printer.c, built here
+# with MinGW-w64, with Wine's PostScript driver and tests/windows/pdf-file.ppd.
+wine_pdf_printer() {
+  local here port='PDFFILE:' tool spool
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  for tool in x86_64-w64-mingw32-gcc-posix ps2pdf winepath; do
+    command -v "$tool" >/dev/null \
+      || { echo "wine: $tool is missing (scripts/install-deps windows installs it)" >&2; exit 1; }
+  done
+  x86_64-w64-mingw32-gcc-posix -municode -O2 -Wall -Werror -o "$desktop_scratch/add-printer.exe" \
+    "$here/add-printer.c" -lwinspool || { echo "wine: add-printer did not build" >&2; exit 1; }
+  spool="|ps2pdf - $(printf %q "$1.part") && mv $(printf %q "$1.part") $(printf %q "$1")"
+  if ! wine_run reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Ports' /v "$port" /t REG_SZ /d '' /f \
+    >/dev/null || ! wine_run reg add 'HKCU\Software\Wine\Printing\Spooler' /v "$port" /t REG_SZ /d "$spool" /f \
+    >/dev/null || ! wine_run "$desktop_scratch/add-printer.exe" "PDF file" "$port" "$(winepath -w "$here/pdf-file.ppd")"
+  then
+    echo "wine: the PDF printer was not added" >&2
+    exit 1
+  fi
 }
 
 # wine_run PROGRAM ARGUMENTS...: runs a program in the prefix and waits for

@@ -7,8 +7,9 @@
 #include <limits>
 
 // Hands every drawing call on to a painter on the picture, with the state the
-// calls were made in. Text is left to QPaintEngine's own drawing of a text
-// item, which fills the outlines of its glyphs through drawPath.
+// calls were made in but the render hints, which paper has no use for. Text is left to QPaintEngine's own
+// drawing of a text item, which fills the outlines of its glyphs through
+// drawPath.
 class OutlinePaintEngine : public QPaintEngine
 {
 public:
@@ -25,8 +26,10 @@ public:
     void updateState(const QPaintEngineState& state) override
     {
         const DirtyFlags dirty = state.state();
+        // A pen without a brush strokes nothing; a print engine would take it
+        // for a transparent one and draw the shape as a picture.
         if (dirty & DirtyPen)
-            target.setPen(state.pen());
+            target.setPen(state.pen().brush().style() == Qt::NoBrush ? QPen(Qt::NoPen) : state.pen());
         if (dirty & DirtyBrush)
             target.setBrush(state.brush());
         if (dirty & DirtyBrushOrigin)
@@ -43,8 +46,6 @@ public:
             target.setClipRegion(state.clipRegion(), state.clipOperation());
         if (dirty & DirtyClipPath)
             target.setClipPath(state.clipPath(), state.clipOperation());
-        if (dirty & DirtyHints)
-            target.setRenderHints(state.renderHints());
         if (dirty & DirtyCompositionMode)
             target.setCompositionMode(state.compositionMode());
         if (dirty & DirtyOpacity)

@@ -9,7 +9,8 @@ class OutlinePaintEngine;
 
 // A paint device that records what is painted on it into a QPicture, with
 // every text drawn as its glyphs' outlines, so that the picture replays alike
-// on a system without the fonts it was drawn with. It measures as a screen of
+// on a system without the fonts it was drawn with, and without antialiasing,
+// so that a printer draws every shape as a shape. It measures as a screen of
 // 96 pixels per inch of the given size.
 class OutlineRecorder : public QPaintDevice
 {
