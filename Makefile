@@ -17,7 +17,7 @@ package-deps:
 	$(INSTALL_DEPS) run package
 
 test-deps:
-	$(INSTALL_DEPS) run package test
+	$(INSTALL_DEPS) run package test windows
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -44,12 +44,13 @@ $(TEST_BUILD)/build.ninja: | test-deps
 # Every test: the package is built, installed into a scratch root and started
 # from its launcher; then the test programs, under AddressSanitizer and
 # UndefinedBehaviorSanitizer, with no display and no sound card needed; then
-# a few seconds of each fuzzer.
+# a few seconds of each fuzzer; then the course for Windows under Wine.
 test: test-deps package $(TEST_BUILD)/build.ninja fuzz-build
 	bash tests/package/check-package $(BUILD)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	bash fuzz/run $(FUZZ_BUILD) 5
+	$(MAKE) windows-test
 
 # The fuzzers, built with Clang; a few seconds of each belong to the tests,
 # `make fuzz` runs each for FUZZ_SECONDS.
@@ -86,10 +87,17 @@ assets: deps $(BUILD)/build.ninja
 	$(BUILD)/tools/assetgen/assetgen assets
 
 # Capitol.exe for 64-bit Windows in build-windows/, cross-built with MinGW-w64
-# on qtbase and libjpeg-turbo built once into ~/.cache/capitol/windows.
-.PHONY: windows
+# on qtbase and libjpeg-turbo built once into ~/.cache/capitol/windows, with
+# its package folder, zip and installer.
+.PHONY: windows windows-test
+WINDOWS_PACKAGE := build-windows/Capitol-$(shell awk '/^project.Capitol VERSION/ { print $$3 }' CMakeLists.txt)-win64
 windows:
 	bash scripts/build-windows
 
+# The packaged program under Wine, as a learner meets it, and its installer.
+windows-test: windows
+	bash tests/windows/course-test $(WINDOWS_PACKAGE)/Capitol.exe
+	bash tests/windows/installer-test $(WINDOWS_PACKAGE)-setup.exe
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) build-windows

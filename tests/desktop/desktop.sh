@@ -356,8 +356,11 @@ hold_file() {
 }
 
 # box_text: the text of the error box that is active, as Ctrl+C copies it
-# (caption, text and buttons between lines of dashes).
+# (caption, text and buttons between lines of dashes). The clipboard is
+# emptied first, so that a box copied before (which Wine keeps after its
+# program has gone) is not read for this one.
 box_text() {
+  printf '' | xclip -selection clipboard
   key ctrl+c
   wait_until copied_box && sed -n 4p "$desktop_scratch/clipboard"
 }

@@ -14,10 +14,11 @@
 #   program_end                          # closes it and checks its exit code
 #   desktop_finish                       # the verdict; everything started goes at exit
 #
-# The prefix maps the faces the course asks for and Wine lacks to the host's
-# free substitutes: Arial and MS Sans Serif to Liberation Sans, Monotype
-# Corsiva to TeX Gyre Chorus (whose family GDI names "TeXGyreChorus", from the
-# font's Windows name record). wine_run runs another program in the prefix;
+# The prefix has the faces that every Windows machine has and Wine lacks,
+# Arial and MS Sans Serif, as the host's metric-compatible Liberation Sans.
+# Monotype Corsiva, which comes with Microsoft Office only, it lacks, as most
+# machines do: the course draws it in the substitute it carries. wine_run runs
+# another program in the prefix;
 # wine_pdf_printer gives it a default printer whose jobs become PDF files.
 # Waits are for a state, bounded by DESKTOP_WAIT seconds; making the
 # prefix by WINE_WAIT seconds (180), since a first start of Wine is slow.
@@ -84,7 +85,6 @@ prefix_start() {
   done <<'EOF'
 Arial|Liberation Sans|Liberation Sans
 MS Sans Serif|Liberation Sans|Liberation Sans
-Monotype Corsiva|TeXGyreChorus|TeX Gyre Chorus
 EOF
 }
 
