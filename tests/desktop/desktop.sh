@@ -234,6 +234,12 @@ shown() { window "$1" >/dev/null 2>&1; }
 # none_shown CAPTION: whether no window with that caption is viewable now.
 none_shown() { ! named_shown "$1"; }
 
+# trim TEXT: the text without the spaces around it.
+trim() {
+  local text=${1#"${1%%[![:space:]]*}"}
+  echo "${text%"${text##*[![:space:]]}"}"
+}
+
 # not COMMAND...: succeeds where the command fails.
 not() { ! "$@"; }
 
