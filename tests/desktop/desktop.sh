@@ -323,14 +323,7 @@ contains() { [[ $2 == *"$1"* ]]; }
 # wait_until COMMAND...: waits until the command succeeds, looking again
 # every tenth of a second; fails when it has not within the wait. (A spy on
 # a property would miss a change made while it starts.)
-wait_until() {
-  local tries
-  for ((tries = desktop_wait * 10; tries > 0; --tries)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_until() { private_display_until "$@"; }
 
 # viewable WINDOW: whether the window is mapped and all its ancestors too.
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
