@@ -3,7 +3,6 @@
 class QAccessibleInterface;
 class QObject;
 class QString;
-class TMemo;
 
 // What assistive technology reads of a text box, which lays out and draws its
 // text itself: read-only multi-line text whose text interface reads the box's
@@ -11,7 +10,3 @@ class TMemo;
 // the part asked for is decoded, so a huge file is never copied whole.
 // Installed as a factory of Qt's accessibility.
 QAccessibleInterface* MemoAccessibleFactory(const QString& className, QObject* object);
-
-// Tells assistive technology where the box's caret went and, if it changed,
-// what is selected.
-void NotifyCaretMoved(TMemo* memo, bool selectionChanged);
