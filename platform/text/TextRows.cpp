@@ -6,11 +6,6 @@
 
 namespace {
 
-// The characters a segment of a line holds, and how far before its end a
-// space is looked for to end it.
-constexpr int SegmentLength = 4096;
-constexpr int SpaceSearch = 1024;
-
 // Beyond this many laid-out segments TrimCache starts the cache afresh.
 constexpr size_t LayoutCacheSize = 512;
 

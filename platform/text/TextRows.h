@@ -13,15 +13,20 @@
 
 // The rows a text box shows its lines in: each line is a paragraph wrapped at
 // a width (or not at all), rows one below the other as in a plain text
-// editor. Only the lines asked about are laid out, in segments of about 4096
-// characters, each ending after a space near its end where there is one, so
-// a long line costs only the segments asked about. The
+// editor. Only the lines asked about are laid out, in segments of about
+// SegmentLength characters, each ending after a space near its end where
+// there is one, so a long line costs only the segments asked about. The
 // layouts are kept until TrimCache finds too many of them, so the queries are
 // const. The rows answer for the lines as they are: when the lines, the font
 // or the width change, the box makes new rows.
 class TextRows
 {
 public:
+    // The characters a segment of a line holds, and how far before its end a
+    // space (or tab) is looked for to end it.
+    static constexpr int SegmentLength = 4096;
+    static constexpr int SpaceSearch = 1024;
+
     // A place in the text: a line and an offset in it.
     struct Position
     {
