@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QPrintDialog>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <optional>
@@ -35,12 +36,6 @@ struct BusyPointer
     ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
 };
 
-PrintServerAnswer AskPrintServer()
-{
-    const BusyPointer busy;
-    return WaitForPrintServer(PrintServerBound);
-}
-
 } // namespace
 
 TPrintDialog::TPrintDialog(QWidget* owner)
@@ -56,15 +51,20 @@ QPrinter* TPrintDialog::Printer()
     return printer.get();
 }
 
+PrintServerAnswer TPrintDialog::AskPrintServer()
+{
+    const QScopedValueRollback<bool> busy(asking, true);
+    const BusyPointer pointer;
+    return WaitForPrintServer(PrintServerBound);
+}
+
 // Qt's dialog and printer ask the print server on this thread, so where the
 // server does not answer they are kept from it and offer the PDF file alone.
 bool TPrintDialog::Execute()
 {
     if (asking)
         return false;
-    asking = true;
     const PrintServerAnswer answer = AskPrintServer();
-    asking = false;
     if (answer == PrintServerAnswer::ProgramEnding)
         return false;
     std::optional<PrintServerOutOfReach> outOfReach;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintServerWait.h"
+
 #include <QObject>
 #include <QPrinter>
 
@@ -27,7 +29,10 @@ public:
     QPrinter* Printer();
 
 private:
+    PrintServerAnswer AskPrintServer();
+
     QWidget* owner;
+    // The print server is being asked, in an event loop of Execute's own.
     bool asking = false;
     // Made when first needed: setting up a printer asks the print system for
     // its printers, which the screen's creation need not wait for.
