@@ -80,6 +80,19 @@ Watchdog::Watchdog(const char* whatDidNotHappen, int seconds, std::source_locati
     timer.start(seconds * 1000);
 }
 
+ModalAnswer::ModalAnswer(std::function<void(QDialog*)> answer)
+{
+    QObject::connect(&poll, &QTimer::timeout, [this, answer = std::move(answer)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        answered = true;
+        answer(dialog);
+    });
+    poll.start(10);
+}
+
 QStringList CreateScreensIn(const QString& folder)
 {
     if (!QDir::setCurrent(folder))

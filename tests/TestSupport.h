@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <source_location>
 
 // How long a test waits for an event at the most. Every wait ends as soon as
@@ -25,6 +26,7 @@ bool WaitExposed(QWidget* window);
 // Every error box the program would have shown, as "caption|text", in order.
 QStringList& RecordedBoxes();
 
+class QDialog;
 class QWidget;
 class TForm;
 
@@ -70,6 +72,21 @@ public:
 
 private:
     QTimer timer;
+};
+
+// Answers the next modal dialog with answer once it shows, while the caller
+// runs what opens it: a click whose handler may wait for events before the
+// dialog comes. It looks for the dialog every hundredth of a second.
+class ModalAnswer
+{
+public:
+    explicit ModalAnswer(std::function<void(QDialog*)> answer);
+
+    bool Answered() const { return answered; }
+
+private:
+    QTimer poll;
+    bool answered = false;
 };
 
 // Sets up the application the way the program's main block does, with the

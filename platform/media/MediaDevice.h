@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 typedef struct _GstBus GstBus;
 typedef struct _GstElement GstElement;
@@ -22,7 +23,8 @@ enum TMPModes { mpNotReady, mpStopped, mpPlaying, mpPaused };
 //
 // A play asks for a notification: OnNotify runs, as a posted event on the
 // thread that opened the device, when that play ends at the end of the track,
-// is cut off by a stop or a seek, or is superseded by a later play or resume.
+// is cut off by a stop or a seek, is superseded by a later play or resume, or
+// fails (the track or the sound output failing while it plays).
 class MediaDevice : public QObject
 {
     Q_OBJECT
@@ -41,8 +43,11 @@ public:
     qint64 Position() const;
     TMPModes Mode() const { return mode; }
 
-    // Each returns false when the device refuses the command; Play raises
-    // EMCIDeviceError when no sound output opens.
+    // Each returns false when the device refuses the command. Play raises
+    // EMCIDeviceError when the track cannot be played (changed or deleted
+    // since the open, with the text the open gives) or no sound output opens.
+    // A play that fails lets its sound output go, so that the next play looks
+    // for one anew: a sound server that restarted is found again.
     bool Play();
     bool Pause();
     bool Resume();
@@ -52,6 +57,9 @@ public:
     void SeekToEnd();
 
     std::function<void()> OnNotify;
+    // The engine's text for the failure that ended the last play, once: empty
+    // when no play failed since it was last taken.
+    QString TakePlayFailure();
 
     // The GStreamer audio sink, by factory name, for every device that plays
     // from now on ("fakesink" for tests); empty for the desktop's sound
@@ -69,14 +77,20 @@ private:
         void operator()(GstBus* bus) const;
     };
 
-    void MakePipeline(const QString& uri);
+    void MakePipeline();
     void ListenForPlayEnd();
+    bool StartPlaying();
     bool Cue();
     void Release();
+    void DropOutput();
+    QString EngineFailure();
     void RequestNotify();
     void FinishNotify();
     void PlayEnded(int generation, bool atTrackEnd);
 
+    // The track as opened, so that a play that fails can check it anew.
+    QString fileName;
+    QString uri;
     std::unique_ptr<GstElement, PipelineRelease> pipeline;
     std::unique_ptr<GstBus, BusRelease> bus;
     TMPModes mode = mpNotReady;
@@ -87,6 +101,11 @@ private:
     qint64 position = 0;
     bool atEnd = false;
     bool notifyPending = false;
+    QString playFailure;
+    // The first error the engine reported since the last start of a play,
+    // written on the engine's threads.
+    std::mutex engineFailureLock;
+    QString engineFailure;
     // Counts the commands that end a play, so that an end of stream reported
     // by the engine before such a command is not taken for a later one.
     std::atomic<int> playGeneration = 0;

@@ -359,6 +359,17 @@ copied_box() {
     && [ "$(sed -n '1p;3p;5p' "$desktop_scratch/clipboard" | sort -u)" = --------------------------- ]
 }
 
+# error_box TEXT: waits for the error box, checks its text and dismisses it.
+error_box() {
+  local box text
+  box=$(window Capitol) || return
+  wait_active Capitol || { fail "the error box is not active"; return; }
+  text=$(box_text)
+  if [ "$text" = "$1" ]; then pass "the error box says \"$1\""; else fail "the error box says \"$text\", not \"$1\""; fi
+  key Return
+  check "the error box goes when it is dismissed" wait_hidden "$box"
+}
+
 # colours WINDOW UNIT CONTROL: the colours shown inside the control (its
 # rectangle less a margin of 4 pixels and its scroll bar), one "#RRGGBB" a
 # line. The window must be in front: what covers it is what is read.

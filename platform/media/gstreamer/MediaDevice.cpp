@@ -4,6 +4,9 @@
 #include "MediaEngine.h"
 #include "TrackProbeAhead.h"
 
+#include <cstring>
+#include <utility>
+
 namespace {
 
 // playbin's flag for its sound streams: nothing else of a track is decoded or shown.
@@ -29,6 +32,23 @@ bool ChangeState(GstElement* pipeline, GstState state, bool wait)
     return !wait || Settle(pipeline);
 }
 
+// The engine's text for an error, said to come from the sound output where an
+// audio sink raised it: the sink's own text names only the call that failed.
+QString ErrorText(GstMessage* message)
+{
+    GError* error = nullptr;
+    gst_message_parse_error(message, &error, nullptr);
+    QString text = EngineErrorText(error);
+    g_clear_error(&error);
+    const GstObject* source = GST_MESSAGE_SRC(message);
+    if (source && GST_IS_ELEMENT(source)) {
+        const gchar* klass = gst_element_get_metadata(GST_ELEMENT(source), GST_ELEMENT_METADATA_KLASS);
+        if (klass && strstr(klass, "Sink") && strstr(klass, "Audio"))
+            text = QStringLiteral("The sound output stopped: %1").arg(text);
+    }
+    return text;
+}
+
 } // namespace
 
 void MediaDevice::PipelineRelease::operator()(GstElement* pipeline) const
@@ -48,11 +68,13 @@ void MediaDevice::SetAudioSink(const QString& factoryName)
 }
 
 MediaDevice::MediaDevice(const QString& fileName)
+    : fileName(fileName)
 {
     const ProbedTrack track = TakeProbedTrack(fileName);
     length = track.contents.length;
     canPlay = track.contents.sound;
-    MakePipeline(track.uri);
+    uri = track.uri;
+    MakePipeline();
     gst_element_set_state(pipeline.get(), GST_STATE_READY);
     mode = mpStopped;
     ListenForPlayEnd();
@@ -66,7 +88,7 @@ MediaDevice::~MediaDevice()
     gst_bus_set_sync_handler(bus.get(), nullptr, nullptr, nullptr);
 }
 
-void MediaDevice::MakePipeline(const QString& uri)
+void MediaDevice::MakePipeline()
 {
     GstElement* playbin = gst_element_factory_make("playbin", nullptr);
     if (!playbin)
@@ -77,7 +99,8 @@ void MediaDevice::MakePipeline(const QString& uri)
 }
 
 // From now on the bus keeps nothing: the end of a stream, or an error while
-// playing, comes back to this device's thread as a posted event.
+// playing, comes back to this device's thread as a posted event. The first
+// error's text is kept for the play that it ends or keeps from starting.
 void MediaDevice::ListenForPlayEnd()
 {
     while (GstMessage* stale = gst_bus_pop(bus.get()))
@@ -87,6 +110,12 @@ void MediaDevice::ListenForPlayEnd()
         [](GstBus*, GstMessage* message, gpointer data) {
             auto* device = static_cast<MediaDevice*>(data);
             const GstMessageType type = GST_MESSAGE_TYPE(message);
+            if (type == GST_MESSAGE_ERROR) {
+                const QString text = ErrorText(message);
+                const std::lock_guard<std::mutex> lock(device->engineFailureLock);
+                if (device->engineFailure.isEmpty())
+                    device->engineFailure = text;
+            }
             if (type == GST_MESSAGE_EOS || type == GST_MESSAGE_ERROR) {
                 const int generation = device->playGeneration;
                 const bool atTrackEnd = type == GST_MESSAGE_EOS;
@@ -132,6 +161,43 @@ void MediaDevice::Release()
     ++playGeneration;
 }
 
+// After a failure the sound output goes altogether: the null state closes
+// its connection to the sound server, which a server that died leaves broken,
+// and the next play opens an output anew. playbin forgets a track that failed
+// to start, so it is given the track again.
+void MediaDevice::DropOutput()
+{
+    position = Position();
+    gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+    g_object_set(pipeline.get(), "uri", uri.toUtf8().constData(), nullptr);
+    hasOutput = false;
+    ++playGeneration;
+}
+
+QString MediaDevice::EngineFailure()
+{
+    const std::lock_guard<std::mutex> lock(engineFailureLock);
+    return engineFailure.isEmpty() ? EngineErrorText(nullptr) : engineFailure;
+}
+
+// The sound output is found on the first play, and looked for again on the
+// next play if none opened.
+bool MediaDevice::StartPlaying()
+{
+    {
+        const std::lock_guard<std::mutex> lock(engineFailureLock);
+        engineFailure.clear();
+    }
+    if (!hasOutput) {
+        g_object_set(pipeline.get(), "audio-sink", OpenAudioOutput(AudioSinkFactory()), nullptr);
+        hasOutput = true;
+    }
+    return Cue() && ChangeState(pipeline.get(), GST_STATE_PLAYING, false);
+}
+
+// A play that does not start finds why: the track is checked as the open
+// checks it, which raises the open's error for a track changed or deleted
+// since, and then played once more on a sound output looked for anew.
 bool MediaDevice::Play()
 {
     if (!canPlay)
@@ -142,15 +208,14 @@ bool MediaDevice::Play()
         FinishNotify();
         return true;
     }
-    // The sound output is found on the first play, and looked for again on
-    // the next play if none opened.
-    if (!hasOutput) {
-        g_object_set(pipeline.get(), "audio-sink", OpenAudioOutput(AudioSinkFactory()), nullptr);
-        hasOutput = true;
-    }
-    if (mode != mpPlaying && !(Cue() && ChangeState(pipeline.get(), GST_STATE_PLAYING, false))) {
-        gst_element_set_state(pipeline.get(), GST_STATE_READY);
-        return false;
+    if (mode != mpPlaying && !StartPlaying()) {
+        DropOutput();
+        ProbeTrackFile(fileName);
+        if (!StartPlaying()) {
+            const QString failure = EngineFailure();
+            DropOutput();
+            throw EMCIDeviceError(failure);
+        }
     }
     mode = mpPlaying;
     RequestNotify();
@@ -215,11 +280,24 @@ void MediaDevice::FinishNotify()
         Qt::QueuedConnection);
 }
 
+QString MediaDevice::TakePlayFailure()
+{
+    return std::exchange(playFailure, {});
+}
+
+// A play that failed (a sound server gone, a track cut short) keeps its
+// failure for the notification, once: the messages that follow the first
+// carry an older generation.
 void MediaDevice::PlayEnded(int generation, bool atTrackEnd)
 {
     if (generation != playGeneration)
         return;
-    Release();
+    if (atTrackEnd) {
+        Release();
+    } else {
+        playFailure = EngineFailure();
+        DropOutput();
+    }
     mode = mpStopped;
     atEnd = atTrackEnd;
     FinishNotify();
