@@ -158,7 +158,8 @@ public:
     }
 
     bool Found() const { return found; }
-    // The excerpt, a word cut in two at either end left out.
+    // The excerpt, a word cut in two at either end left out; the next line
+    // starts afresh.
     OddLine Take(int line)
     {
         QByteArray words = bytes;
@@ -234,12 +235,10 @@ TextEncoding ReadTextEncoding(const QString& path, CodePage shownIn)
         ReadLines(
             path, [&](QByteArrayView part) { excerpt.Add(part); },
             [&] {
-                if (excerpt.Found()) {
-                    ++result.oddLineCount;
-                    const OddLine taken = excerpt.Take(line);
-                    if (result.oddLines.size() < OddLinesKept)
-                        result.oddLines.push_back(taken);
-                }
+                const bool found = excerpt.Found();
+                const OddLine taken = excerpt.Take(line);
+                if (found && result.oddLineCount++ < OddLinesKept)
+                    result.oddLines.push_back(taken);
                 ++line;
             });
     } catch (const std::exception&) {
