@@ -52,9 +52,9 @@ QString Numbers(const QList<int>& numbers)
 }
 
 // The first words of a paragraph, ending at a space where one is near.
-QString FirstWords(TMemo* box, int line, int column = 0)
+QString FirstWords(TMemo* box, int line)
 {
-    const QString text = Visible(LineStart(box, line, column, 4 * FirstWordsLength)).simplified();
+    const QString text = Visible(LineStart(box, line, 0, 4 * FirstWordsLength)).simplified();
     if (text.size() <= FirstWordsLength)
         return Quoted(text);
     const qsizetype space = text.lastIndexOf(QLatin1Char(' '), FirstWordsLength);
@@ -135,17 +135,22 @@ void Checker::CheckText(FileReport& report, const CheckedFile& file)
         return;
     }
     const TextEncoding encoding = ReadTextEncoding(Path(report), ShownCodePage(box));
-    const LinesInView view = HasScrollBar(box) ? LinesInView{LineCount(box), LineCount(box)} : ShownLines(box);
-    QString fit = QStringLiteral("the box scrolls");
-    if (!HasScrollBar(box) && view.Whole())
-        fit = QStringLiteral("all show, in a box without a scroll bar");
-    else if (!HasScrollBar(box) && BlankFrom(box, view.wholeLines, view.cutColumn))
-        fit = QStringLiteral("%1 show, in a box without a scroll bar; the rest is empty").arg(view.wholeLines);
-    else if (!HasScrollBar(box))
-        fit = QStringLiteral("in a box without a scroll bar");
-    report.Say(QStringLiteral("found: %1, %2; %3").arg(Lines(view.lines), KindName(encoding.kind), fit));
+    const bool fixed = !HasScrollBar(box);
+    const LinesInView view = fixed ? ShownLines(box) : LinesInView{LineCount(box), LineCount(box)};
+    const bool lost = !view.Whole() && !BlankFrom(box, view.wholeLines, view.cutColumn);
+    const QString fit = !fixed ? QStringLiteral("the box scrolls")
+        : view.Whole()         ? QStringLiteral("all show, in a box without a scroll bar")
+        : lost                 ? QStringLiteral("in a box without a scroll bar")
+               : QStringLiteral("%1 show, in a box without a scroll bar; the rest is empty").arg(view.wholeLines);
+    if (encoding.kind == TextKind::Empty)
+        report.Say(QStringLiteral("found: empty, so the box shows nothing"));
+    else
+        report.Say(QStringLiteral("found: %1, %2; %3").arg(Lines(view.lines), KindName(encoding.kind), fit));
     ReportEncoding(report, box, encoding);
-    if (!view.Whole() && !BlankFrom(box, view.wholeLines, view.cutColumn))
+    // What a file of other data shows past its odd characters tells nothing more.
+    if (encoding.kind == TextKind::Binary)
+        return;
+    if (lost)
         ReportCutOff(report, box, view);
     if (file.fieldsForm)
         ReportNumbering(report, box, file.fieldsForm());
@@ -172,6 +177,11 @@ void Checker::ReportFailure(FileReport& report, TMemo* box, const QStringList& e
                 QStringLiteral("there is %1: names must match exactly, capitals included").arg(Quoted(variant)));
     } else if (info.isDir()) {
         report.Problem(QStringLiteral("a folder, not a file: %1, and the box stays empty").arg(shows));
+    } else if (!info.isFile()) {
+        report.Problem(
+            QStringLiteral("not a plain file (a pipe, a socket or a device): %1, and the box stays empty").arg(shows));
+    } else if (LineCount(box) == 0) {
+        report.Problem(QStringLiteral("cannot be read: %1, and the box stays empty").arg(shows));
     } else {
         report.Problem(QStringLiteral("cannot be read: %1; the box shows the %2 read before the failure")
                            .arg(shows, Lines(LineCount(box))));

@@ -28,36 +28,34 @@ QString TakeString(gchar* text)
     return string;
 }
 
-QString Description(GstDiscovererStreamInfo* stream)
+// The stream's format as the engine names it, and for a sound stream the
+// decoder its registry names by rank, and the decoder's plugin.
+struct StreamNames
+{
+    QString format;
+    QString decoder;
+};
+
+StreamNames NamesOf(GstDiscovererStreamInfo* stream, bool sound)
 {
     GstCaps* caps = gst_discoverer_stream_info_get_caps(stream);
     if (!caps)
         return {};
-    const QString text = TakeString(gst_pb_utils_get_codec_description(caps));
-    gst_caps_unref(caps);
-    return text;
-}
-
-// The decoder the engine's registry names for the sound, by rank, and its plugin.
-QString DecoderFor(GstDiscovererStreamInfo* sound)
-{
-    GstCaps* caps = gst_discoverer_stream_info_get_caps(sound);
-    if (!caps)
-        return {};
-    GList* decoders = gst_element_factory_list_get_elements(
-        GST_ELEMENT_FACTORY_TYPE_DECODER | GST_ELEMENT_FACTORY_TYPE_MEDIA_AUDIO, GST_RANK_MARGINAL);
+    StreamNames names{TakeString(gst_pb_utils_get_codec_description(caps)), {}};
+    GList* decoders = sound ? gst_element_factory_list_get_elements(
+                          GST_ELEMENT_FACTORY_TYPE_DECODER | GST_ELEMENT_FACTORY_TYPE_MEDIA_AUDIO, GST_RANK_MARGINAL)
+                            : nullptr;
     GList* usable = gst_element_factory_list_filter(decoders, caps, GST_PAD_SINK, FALSE);
-    QString name;
     if (usable) {
         auto* feature = GST_PLUGIN_FEATURE(usable->data);
-        name = QStringLiteral("%1, from GStreamer's %2 plugin")
-                   .arg(QString::fromUtf8(gst_plugin_feature_get_name(feature)),
-                        QString::fromUtf8(gst_plugin_feature_get_plugin_name(feature)));
+        names.decoder = QStringLiteral("%1, from GStreamer's %2 plugin")
+                            .arg(QString::fromUtf8(gst_plugin_feature_get_name(feature)),
+                                 QString::fromUtf8(gst_plugin_feature_get_plugin_name(feature)));
     }
     gst_plugin_feature_list_free(usable);
     gst_plugin_feature_list_free(decoders);
     gst_caps_unref(caps);
-    return name;
+    return names;
 }
 
 // The installer's details name what is missing in their fourth field.
@@ -74,14 +72,14 @@ void ReadStreams(GstDiscovererInfo* info, TrackFormat& format)
 {
     GstDiscovererStreamInfo* top = gst_discoverer_info_get_stream_info(info);
     if (top && GST_IS_DISCOVERER_CONTAINER_INFO(top))
-        format.container = Description(top);
+        format.container = NamesOf(top, false).format;
     if (top)
         gst_discoverer_stream_info_unref(top);
     GList* sounds = gst_discoverer_info_get_audio_streams(info);
     if (sounds) {
-        auto* sound = GST_DISCOVERER_STREAM_INFO(sounds->data);
-        format.sound = Description(sound);
-        format.decoder = DecoderFor(sound);
+        const StreamNames names = NamesOf(GST_DISCOVERER_STREAM_INFO(sounds->data), true);
+        format.sound = names.format;
+        format.decoder = names.decoder;
     }
     gst_discoverer_stream_info_list_free(sounds);
     format.length = qint64(gst_discoverer_info_get_duration(info) / GST_MSECOND);
