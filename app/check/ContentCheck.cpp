@@ -349,8 +349,11 @@ void Checker::CheckTrack(FileReport& report, const CheckedFile& file)
     if (const QString variant = CaseVariant(path); missing && !variant.isEmpty())
         report.Detail(QStringLiteral("there is %1: names must match exactly, capitals included").arg(Quoted(variant)));
     if (!format.missingDecoder.isEmpty()) {
+        const QString recording = !what.isEmpty() ? what
+            : format.container.isEmpty()          ? QStringLiteral("a recording")
+                                                  : QStringLiteral("a recording in ") + format.container;
         report.Detail(QStringLiteral("it is %1, and no decoder for it is installed (the media engine needs: %2)")
-                          .arg(what.isEmpty() ? QStringLiteral("a recording") : what, format.missingDecoder));
+                          .arg(recording, format.missingDecoder));
     } else if (info.isFile()) {
         const TextKind kind = ReadTextEncoding(path, CodePage::Windows1252).kind;
         if (kind == TextKind::Empty)
