@@ -21,6 +21,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct CheckRun
@@ -210,6 +212,19 @@ const CheckCase Cases[] = {
          return QStringList{"Problem: does not open: the course shows \"" + TrackError(folder)
                                 + "\" at start-up, and the player's buttons stay disabled",
                             "it is not a recording: it holds plain ASCII text"};
+     },
+     1},
+    // The media engine would wait on a pipe for a writer that never comes.
+    {"a pipe in place of the track",
+     [](const QString& folder) {
+         const QString path = folder + "/poslech/14 Stopa 14.wma";
+         return QFile::remove(path) && mkfifo(QFile::encodeName(path).constData(), 0644) == 0 ? QString()
+                                                                                              : "no pipe made";
+     },
+     "poslech/14 Stopa 14.wma",
+     [](const QString& folder) {
+         return QStringList{"Problem: does not open: the course shows \"" + TrackError(folder)
+                            + "\" at start-up, and the player's buttons stay disabled"};
      },
      1},
     {"a missing file",

@@ -322,7 +322,10 @@ void Checker::CheckTrack(FileReport& report, const CheckedFile& file)
 {
     TMediaPlayer* player = FormListen->MediaPlayer1;
     const QString path = LocalPath(QString::fromLatin1(file.path));
-    const TrackFormat format = DescribeTrack(path);
+    // The engine is given plain files only, as the course gives it: a pipe or
+    // a device could keep it waiting.
+    const QFileInfo info(path);
+    const TrackFormat format = info.isFile() ? DescribeTrack(path) : TrackFormat{};
     const QString what = format.container.isEmpty() || format.sound.isEmpty()
         ? format.sound
         : QStringLiteral("%1 in %2").arg(format.sound, format.container);
@@ -342,7 +345,6 @@ void Checker::CheckTrack(FileReport& report, const CheckedFile& file)
     const QString shows = errors.isEmpty()
         ? QString()
         : QStringLiteral(": the course shows %1 at start-up").arg(Quoted(errors.first()));
-    const QFileInfo info(path);
     const bool missing = !info.exists() && !info.isSymLink();
     report.Problem(QStringLiteral("%1%2, and the player's buttons stay disabled")
                        .arg(missing ? QStringLiteral("missing") : QStringLiteral("does not open"), shows));

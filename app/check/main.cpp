@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -94,6 +95,9 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(ErrorsOnly);
     PrepareScreens();
     const std::unique_ptr<TApplication> application = StartCourse(argc, argv);
+    // The course hands SIGTERM to its event loop; the check runs none, so it
+    // ends on the signal as a command does.
+    std::signal(SIGTERM, SIG_DFL);
     const ContentReport report = CheckContent(commandFolder);
     QTextStream out(stdout);
     WriteReport(report, QDir::current().absolutePath(), out);
