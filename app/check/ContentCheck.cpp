@@ -22,6 +22,7 @@ namespace {
 constexpr int ListedAtMost = 5;
 constexpr int FirstWordsLength = 48;
 constexpr int KeyLinesRead = 1000;
+constexpr int LinesLookedAt = 1000;
 
 QString Quoted(const QString& text)
 {
@@ -244,16 +245,14 @@ void Checker::ReportCutOff(FileReport& report, TMemo* box, const LinesInView& vi
     report.Problem(QStringLiteral("the box shows %1 of the file's %2 whole; the rest is never seen:")
                        .arg(view.wholeLines)
                        .arg(Lines(view.lines)));
+    // The lines are looked at one by one only until a few are listed, so a
+    // file of millions of lines costs no more than a short one.
     int listed = 0;
-    int more = 0;
-    for (int line = view.wholeLines; line < view.lines; ++line) {
+    int line = view.wholeLines;
+    for (; line < view.lines && listed < ListedAtMost && line < view.wholeLines + LinesLookedAt; ++line) {
         const bool partly = line == view.wholeLines && view.cutRowsShown > 0;
         if (!partly && LineStart(box, line, 0, FirstWordsLength).trimmed().isEmpty())
             continue;
-        if (listed == ListedAtMost) {
-            ++more;
-            continue;
-        }
         ++listed;
         if (partly)
             report.Detail(QStringLiteral("line %1, partly hidden (only its first %2): %3")
@@ -264,10 +263,8 @@ void Checker::ReportCutOff(FileReport& report, TMemo* box, const LinesInView& vi
         else
             report.Detail(QStringLiteral("line %1: %2").arg(line + 1).arg(FirstWords(box, line)));
     }
-    if (more > 0)
-        report.Detail(QStringLiteral("and %1 more %2")
-                          .arg(more)
-                          .arg(more == 1 ? QStringLiteral("line") : QStringLiteral("lines")));
+    if (line < view.lines)
+        report.Detail(QStringLiteral("and %1 after them").arg(Lines(view.lines - line)));
     const QRect place = PlaceOn(report.screen, box);
     report.marks.push_back({place,
                             place.top() + view.cutAt,

@@ -91,8 +91,9 @@ TextKind KindOf(const Counts& counts, bool utf8)
 {
     if (counts.bytes == 0)
         return TextKind::Empty;
-    // Text of Latin letters in UTF-16 has a zero byte beside every letter.
-    if (counts.utf16Mark || counts.zero * 3 >= counts.bytes)
+    // Text of Latin letters in UTF-16 has a zero byte beside every letter,
+    // about half of its bytes.
+    if (counts.utf16Mark || (counts.zero * 3 >= counts.bytes && counts.zero * 4 <= counts.bytes * 3))
         return TextKind::Utf16;
     if (counts.zero > 0 || counts.control * 20 > counts.bytes)
         return TextKind::Binary;
