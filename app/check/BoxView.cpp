@@ -1,7 +1,11 @@
 #include "BoxView.h"
+#include "FormLayout.h"
+#include "TForm.h"
 #include "TMemo.h"
 
-#include <QScrollBar>
+#include <QFile>
+
+#include <exception>
 
 namespace {
 
@@ -19,22 +23,60 @@ int LengthOf(TMemo* box, int line)
     return int(box->Lines->Length(line));
 }
 
+// Where the character at the place is drawn, in the viewport's coordinates;
+// empty when its row is not in view.
+QRect PlaceOf(TMemo* box, int line, int column)
+{
+    const QRect place = box->CharacterRect({line, column});
+    return place.isEmpty() ? place : place.translated(-box->viewport()->pos());
+}
+
+// The column after the last of the row that starts at start: the first
+// later one drawn on another row. A line's rows go down with its columns, so
+// it is found by steps that double and then by halving, a few places asked
+// however long the line.
+int RowEnd(TMemo* box, int line, int start, int top)
+{
+    const int length = LengthOf(box, line);
+    const auto onRow = [&](int column) {
+        const QRect place = PlaceOf(box, line, column);
+        return !place.isEmpty() && place.top() == top;
+    };
+    int low = start;
+    int high = length;
+    for (int step = 64;; step *= 2) {
+        const int probe = std::min(length, low + step);
+        if (probe == low)
+            return length;
+        if (!onRow(probe)) {
+            high = probe;
+            break;
+        }
+        low = probe;
+    }
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (onRow(middle) ? low : high) = middle;
+    }
+    return high;
+}
+
 // Calls visit for each row from the top of the box while it is drawn at all,
 // until visit returns false. A row's place is that of its first character,
 // which is as high as the row.
 void VisitRows(TMemo* box, const std::function<bool(const Row&)>& visit)
 {
     for (int line = 0; line < box->Lines->Count(); ++line) {
-        for (int column = 0;;) {
-            const QRect place = box->CharacterRect({line, column});
+        for (int start = 0;;) {
+            const QRect place = PlaceOf(box, line, start);
             if (place.isEmpty())
                 return;
-            const auto [start, end] = box->RowColumns({line, column});
-            if (!visit({line, start, end, place.translated(-box->viewport()->pos())}))
+            const int end = RowEnd(box, line, start, place.top());
+            if (!visit({line, start, end, place}))
                 return;
-            if (end <= column || end >= LengthOf(box, line))
+            if (end >= LengthOf(box, line))
                 break;
-            column = end;
+            start = end;
         }
     }
 }
@@ -86,9 +128,24 @@ bool HasScrollBar(TMemo* box)
     return box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
 }
 
+// The box's character set as its screen's stored layout gives it, which is
+// what the box shows its bytes in.
 CodePage ShownCodePage(TMemo* box)
 {
-    return CodePageOf(box->Font().Charset);
+    const auto* screen = qobject_cast<const TForm*>(box->window());
+    QFile stored(QStringLiteral(":/layouts/%1.json").arg(screen ? screen->UnitName() : QString()));
+    FormLayout layout;
+    try {
+        if (stored.open(QIODevice::ReadOnly))
+            ReadFormLayout(stored.readAll(), screen->UnitName(), layout);
+    } catch (const std::exception&) {
+    }
+    for (const ControlLayout& control : layout.Controls) {
+        const auto* memo = std::get_if<TMemoProperties>(&control.Properties);
+        if (memo && control.Name == box->objectName())
+            return CodePageOf(memo->Font.Charset);
+    }
+    return SystemAnsiCodePage();
 }
 
 int LineCount(TMemo* box)
@@ -131,7 +188,7 @@ std::vector<QRect> MarkedCharacters(TMemo* box, const std::function<bool(QChar)>
                 joining = false;
                 continue;
             }
-            const QRect place = box->CharacterRect({row.line, row.start + i}).translated(-box->viewport()->pos());
+            const QRect place = PlaceOf(box, row.line, row.start + i);
             if (joining)
                 areas.back() = areas.back().united(place);
             else
