@@ -16,49 +16,58 @@
 #include "UnitR22.h"
 #include "UnitR23.h"
 
-// A text that a screen reads when it is made.
-#define TEXT(path, name, box, screen)                                                                   \
-    {                                                                                                   \
-        path, name, box, FileUse::Text, []() -> TForm* { return screen; }, [] { return screen->Memo1; } \
-    }
+namespace {
 
-// A task sheet and the task's answer key, read by its "Results" button.
-#define TASK_SHEET(path, name, screen) TEXT(path, name, "task sheet", screen)
-#define TASK_KEY(path, name, screen)                                                                        \
-    {                                                                                                       \
-        path, name, "answer key (Results)", FileUse::AnswerKey, []() -> TForm* { return screen; },          \
-            [] { return screen->Memo2; }, []() -> TForm* { return screen; }, [] { return screen->BitBtn1; } \
-    }
+// A text that its screen reads when it is made, into its Memo1.
+template <auto& screen> CheckedFile Text(const char* path, const char* name, const char* box)
+{
+    return {path, name, box, FileUse::Text, []() -> TForm* { return screen; }, [] { return screen->Memo1; }};
+}
+
+// A task's answer key, read into Memo2 by its "Results" button.
+template <auto& screen> CheckedFile TaskKey(const char* path, const char* name)
+{
+    return {path,
+            name,
+            "answer key (Results)",
+            FileUse::AnswerKey,
+            []() -> TForm* { return screen; },
+            [] { return screen->Memo2; },
+            []() -> TForm* { return screen; },
+            [] { return screen->BitBtn1; }};
+}
+
+} // namespace
 
 const std::vector<CheckedFile>& CheckedFiles()
 {
     static const std::vector<CheckedFile> files = {
-        TEXT("texty\\listening.txt", "Listening", "transcript (Show text)", FormListen),
+        Text<FormListen>("texty\\listening.txt", "Listening", "transcript (Show text)"),
         {"poslech\\14 Stopa 14.wma", "Listening", "the track", FileUse::Track, []() -> TForm* { return FormListen; },
          []() -> TMemo* { return nullptr; }},
-        TEXT("texty\\KeyWords.txt", "Key Words", "key words", FormKeyWords),
+        Text<FormKeyWords>("texty\\KeyWords.txt", "Key Words", "key words"),
         {"texty\\listen_results.txt", "Results (listening)", "answers", FileUse::AnswerKey,
          []() -> TForm* { return FormResults; }, [] { return FormResults->Memo1; },
          []() -> TForm* { return FormListen; }},
-        TEXT("texty\\Executive Branch.txt", "Executive Branch", "text", FormR11),
-        TEXT("texty\\Juridicial branch.txt", "Juridical Branch", "text", FormR12),
-        TEXT("texty\\Legislative branch.txt", "Legislative Branch", "text", FormR13),
-        TEXT("texty\\Fakta.txt", "USA - History and Now", "text", FormR21),
-        TEXT("texty\\Political Parties in USA.txt", "Political Parties in USA", "text", Form2),
-        TEXT("texty\\System of checks and balances.txt", "System of Checks and Balances", "text", FormR23),
-        TEXT("texty\\UoE\\THEORY.txt", "Use of English", "theory", FormUoE),
-        TASK_SHEET("texty\\UoE\\Task 1.txt", "Task 1", FT1),
-        TASK_SHEET("texty\\UoE\\Task 2.txt", "Task 2", FT2),
-        TASK_SHEET("texty\\UoE\\Task 3.txt", "Task 3", FT3),
-        TASK_SHEET("texty\\UoE\\task 4.txt", "Task 4", FT4),
-        TASK_SHEET("texty\\UoE\\task 5.txt", "Task 5", FT5),
-        TASK_SHEET("texty\\UoE\\task 6.txt", "Task 6", FT6),
-        TASK_KEY("texty\\UoE\\Results 1.txt", "Task 1", FT1),
-        TASK_KEY("texty\\UoE\\Results 2.txt", "Task 2", FT2),
-        TASK_KEY("texty\\UoE\\results 3.txt", "Task 3", FT3),
-        TASK_KEY("texty\\UoE\\results 4.txt", "Task 4", FT4),
-        TASK_KEY("texty\\UoE\\results 5.txt", "Task 5", FT5),
-        TASK_KEY("texty\\UoE\\results 6.txt", "Task 6", FT6),
+        Text<FormR11>("texty\\Executive Branch.txt", "Executive Branch", "text"),
+        Text<FormR12>("texty\\Juridicial branch.txt", "Juridical Branch", "text"),
+        Text<FormR13>("texty\\Legislative branch.txt", "Legislative Branch", "text"),
+        Text<FormR21>("texty\\Fakta.txt", "USA - History and Now", "text"),
+        Text<Form2>("texty\\Political Parties in USA.txt", "Political Parties in USA", "text"),
+        Text<FormR23>("texty\\System of checks and balances.txt", "System of Checks and Balances", "text"),
+        Text<FormUoE>("texty\\UoE\\THEORY.txt", "Use of English", "theory"),
+        Text<FT1>("texty\\UoE\\Task 1.txt", "Task 1", "task sheet"),
+        Text<FT2>("texty\\UoE\\Task 2.txt", "Task 2", "task sheet"),
+        Text<FT3>("texty\\UoE\\Task 3.txt", "Task 3", "task sheet"),
+        Text<FT4>("texty\\UoE\\task 4.txt", "Task 4", "task sheet"),
+        Text<FT5>("texty\\UoE\\task 5.txt", "Task 5", "task sheet"),
+        Text<FT6>("texty\\UoE\\task 6.txt", "Task 6", "task sheet"),
+        TaskKey<FT1>("texty\\UoE\\Results 1.txt", "Task 1"),
+        TaskKey<FT2>("texty\\UoE\\Results 2.txt", "Task 2"),
+        TaskKey<FT3>("texty\\UoE\\results 3.txt", "Task 3"),
+        TaskKey<FT4>("texty\\UoE\\results 4.txt", "Task 4"),
+        TaskKey<FT5>("texty\\UoE\\results 5.txt", "Task 5"),
+        TaskKey<FT6>("texty\\UoE\\results 6.txt", "Task 6"),
     };
     return files;
 }
