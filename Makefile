@@ -22,9 +22,9 @@ test-deps:
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-# The program alone: the first start builds no test.
+# The program and the teachers' check beside it: the first start builds no test.
 build: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS) --target capitol
+	cmake --build $(BUILD) -j $(JOBS) --target capitol capitol-check
 
 # Starts the course on its bundled content: the program finds its texts and
 # the listening track relative to its working directory.
