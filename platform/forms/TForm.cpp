@@ -5,6 +5,7 @@
 #include "FontConfigurationAhead.h"
 #include "ScreenColor.h"
 #include "ScreenStack.h"
+#include "StaleFocusTracking.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -232,9 +233,11 @@ void TForm::closeEvent(QCloseEvent* event)
 }
 
 // The program has one taskbar entry, its main window's, named with the
-// application title.
+// application title. A screen shown again has not been activated yet: what
+// Qt kept of its last activation goes before the next one comes.
 void TForm::showEvent(QShowEvent* event)
 {
+    DropStaleFocusTracking(windowHandle());
     ScreenStack* stack = ScreenStack::Current();
     if (stack && !event->spontaneous()) {
         SetWindowClass(this, stack->Title());
