@@ -3,6 +3,7 @@
 #include "DisplayPlatform.h"
 #include "FailureGuard.h"
 #include "FirstFrameHook.h"
+#include "GlyphCache.h"
 #include "InstallAccessibility.h"
 #include "QtFailureWatch.h"
 #include "ScreenStack.h"
@@ -42,6 +43,7 @@ TApplication::TApplication(int& argc, char** argv)
     , screens(std::make_unique<ScreenStack>(title, WindowsTopFirst, MonotonicMilliseconds))
 {
     qtFailures->Started();
+    RequestGlyphCache();
     ReportDisplayPlatformLimits(title);
     Application = this;
     screens->OnMainClosed = [this] { Terminate(); };
