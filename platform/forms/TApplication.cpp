@@ -11,8 +11,6 @@
 #include "TForm.h"
 #include "TerminationRequest.h"
 
-#include <QIcon>
-
 #include <chrono>
 
 TApplication* Application = nullptr;
@@ -53,7 +51,6 @@ TApplication::TApplication(int& argc, char** argv)
             OnException(failure);
     });
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     InstallAccessibility();
 }
 

@@ -75,15 +75,16 @@ QByteArray TForm::StoredLayout(const QString& unitName)
 }
 
 // Painting the screen once off the screen lays out its text and rasterises
-// its glyphs, and waits for its pictures.
+// its glyphs, and waits for its pictures. It paints into one device pixel:
+// every control still paints itself whole, clipped to that pixel, so no
+// image of the screen's size is made for it and given back.
 void TForm::PrepareFirstShow()
 {
     winId();
     // At the screen's pixel ratio, so that the glyphs rasterised are those shown.
-    const qreal ratio = devicePixelRatioF();
-    QImage scratch(size() * ratio, QImage::Format_RGB32);
-    scratch.setDevicePixelRatio(ratio);
-    render(&scratch);
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.setDevicePixelRatio(devicePixelRatioF());
+    render(&pixel);
 }
 
 void TForm::BuildFrom(const FormLayout& layout)
