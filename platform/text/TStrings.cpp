@@ -100,14 +100,16 @@ void TStrings::Append(QByteArrayView bytes)
     }
 }
 
-// Room for more bytes at the end: a new block once the last is full, else
-// the last one grown to the smallest doubling of its size that holds them,
-// at most a full block. A block is replaced only once it is made.
+// Room for more bytes at the end: the first block grown to the smallest
+// doubling of its size that holds them, at most a full block; once that is
+// full the text is long, and each new block is a full one from the start, so
+// growing copies no more than the first block however long the text. A
+// growing block is given up only once its larger copy is made.
 void TStrings::MakeRoom(qsizetype wanted)
 {
     const bool full = blocks.empty() || lastBlockBytes == BlockSize;
     const qsizetype used = full ? 0 : size - qsizetype(blocks.size() - 1) * BlockSize;
-    qsizetype grown = full ? FirstBlockBytes : 2 * lastBlockBytes;
+    qsizetype grown = blocks.empty() ? FirstBlockBytes : full ? BlockSize : 2 * lastBlockBytes;
     while (grown < BlockSize && grown < used + wanted)
         grown *= 2;
     grown = std::min(grown, BlockSize);

@@ -12,10 +12,10 @@
 
 // The lines of a text box, one paragraph each, held as the bytes of the
 // box's code page, each line followed by an LF (no line holds one). The
-// bytes lie in blocks of BlockBytes, of which only the last is growing: it
-// starts at a page and doubles as the lines need it, so a short text costs
-// little more than its own size, a long one no copy of more than a block, and
-// a failed allocation (std::bad_alloc) leaves every byte added before it.
+// bytes lie in blocks of BlockBytes, but the first starts at a page and
+// doubles as the lines need it, so a short text costs little more than its
+// own size and a long one no copy of more than a block; a failed allocation
+// (std::bad_alloc) leaves every byte added before it.
 // Lines are decoded when they are asked for, whole or in part. Every change is
 // reported to the box once, however many lines it adds; between BeginUpdate
 // and EndUpdate, once at the end.
