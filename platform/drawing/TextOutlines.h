@@ -9,9 +9,10 @@ class QTextLayout;
 // cache are rasterised at the device's size instead, and a font made bold by
 // FreeType (a typeface without a bold face) is made bold there by a part of
 // the font's own size, not of the device's: on a scaled screen its strokes
-// come out thinner than the design's. Qt fills the outlines itself of glyphs
-// above FreeType's own cache (GlyphCache.h), and so does a label: painted
-// once when its screen is shown, it keeps the look of its design.
+// come out thinner than the design's. Qt fills the outlines of glyphs above
+// FreeType's own limit, unless its cache limit is raised (GlyphCache.h); a
+// label fills them itself all the same, so that, painted once when its
+// screen is shown, it keeps the look of its design.
 
 // Whether text in the font is drawn as outlines at the ratio.
 bool DrawnAsOutlines(const QFont& font, double devicePixelRatio);
