@@ -67,12 +67,15 @@ fuzz: fuzz-build
 	bash fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Random input on the bundled content for SOAK_SECONDS, then 1000 open-close
-# cycles of every screen, in the release build, with resident memory checked.
-# It sees no print server, so a print dialog it opens lists no printer.
+# cycles of every screen, in the release build, with the heap and resident
+# memory checked, on a virtual X display of its own with a window manager
+# (what the benchmarks install). It sees no print server, so a print dialog it
+# opens lists no printer.
 SOAK_SECONDS ?= 600
 soak: deps $(BUILD)/build.ninja
+	$(INSTALL_DEPS) bench
 	cmake --build $(BUILD) -j $(JOBS) --target SoakRun
-	cd content && CUPS_SERVER=/nonexistent ../$(BUILD)/tests/SoakRun $(SOAK_SECONDS) 1000 --check-memory
+	cd content && CUPS_SERVER=/nonexistent bash ../tests/soak/soak-on-x11 ../$(BUILD)/tests/SoakRun $(SOAK_SECONDS) 1000 --check-memory
 
 # The benchmarks start a virtual X display and a window manager of their own.
 bench: build

@@ -3,14 +3,13 @@
 #include "DisplayPlatform.h"
 #include "FailureGuard.h"
 #include "FirstFrameHook.h"
+#include "GlyphCache.h"
 #include "InstallAccessibility.h"
 #include "QtFailureWatch.h"
 #include "ScreenStack.h"
 #include "StartupAhead.h"
 #include "TForm.h"
 #include "TerminationRequest.h"
-
-#include <QIcon>
 
 #include <chrono>
 
@@ -42,6 +41,7 @@ TApplication::TApplication(int& argc, char** argv)
     , screens(std::make_unique<ScreenStack>(title, WindowsTopFirst, MonotonicMilliseconds))
 {
     qtFailures->Started();
+    RequestGlyphCache();
     ReportDisplayPlatformLimits(title);
     Application = this;
     screens->OnMainClosed = [this] { Terminate(); };
@@ -51,7 +51,6 @@ TApplication::TApplication(int& argc, char** argv)
             OnException(failure);
     });
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     InstallAccessibility();
 }
 

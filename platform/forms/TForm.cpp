@@ -5,6 +5,7 @@
 #include "FontConfigurationAhead.h"
 #include "ScreenColor.h"
 #include "ScreenStack.h"
+#include "StaleFocusTracking.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -74,15 +75,16 @@ QByteArray TForm::StoredLayout(const QString& unitName)
 }
 
 // Painting the screen once off the screen lays out its text and rasterises
-// its glyphs, and waits for its pictures.
+// its glyphs, and waits for its pictures. It paints into one device pixel:
+// every control still paints itself whole, clipped to that pixel, so no
+// image of the screen's size is made for it and given back.
 void TForm::PrepareFirstShow()
 {
     winId();
     // At the screen's pixel ratio, so that the glyphs rasterised are those shown.
-    const qreal ratio = devicePixelRatioF();
-    QImage scratch(size() * ratio, QImage::Format_RGB32);
-    scratch.setDevicePixelRatio(ratio);
-    render(&scratch);
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.setDevicePixelRatio(devicePixelRatioF());
+    render(&pixel);
 }
 
 void TForm::BuildFrom(const FormLayout& layout)
@@ -232,9 +234,11 @@ void TForm::closeEvent(QCloseEvent* event)
 }
 
 // The program has one taskbar entry, its main window's, named with the
-// application title.
+// application title. A screen shown again has not been activated yet: what
+// Qt kept of its last activation goes before the next one comes.
 void TForm::showEvent(QShowEvent* event)
 {
+    DropStaleFocusTracking(windowHandle());
     ScreenStack* stack = ScreenStack::Current();
     if (stack && !event->spontaneous()) {
         SetWindowClass(this, stack->Title());
