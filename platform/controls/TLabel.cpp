@@ -70,6 +70,6 @@ void TLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(color));
-    painter.setPen(ToQColor(font.Color));
+    painter.setPen(TextColorOn(font.Color, color));
     layout.draw(&painter, QPointF(0, 0));
 }
