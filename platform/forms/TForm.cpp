@@ -3,12 +3,16 @@
 #include "DesktopWindows.h"
 #include "FailureGuard.h"
 #include "FontConfigurationAhead.h"
+#include "KeyboardScrolling.h"
 #include "ScreenColor.h"
 #include "ScreenStack.h"
+#include "TBitBtn.h"
+#include "TMemo.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPalette>
 
 #include <algorithm>
@@ -103,6 +107,8 @@ void TForm::BuildFrom(const FormLayout& layout)
             control->hide();
         if (controlLayout.Windowed())
             tabOrders.insert(control, controlLayout.TabOrder);
+        if (qobject_cast<TBitBtn*>(control))
+            control->installEventFilter(this);
     }
 
     // Windowed controls always lie above pictures and labels.
@@ -242,6 +248,32 @@ void TForm::showEvent(QShowEvent* event)
             LeaveOffTaskbar(this);
     }
     QWidget::showEvent(event);
+}
+
+// A key that no control used may scroll the screen's text box; Up and Down
+// are free only where no control has the focus.
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (!ScrollByKey(*event, !focusWidget()))
+        QWidget::keyPressEvent(event);
+}
+
+// A picture button would move the focus on Up and Down; on a screen with a
+// text box to scroll, they scroll it.
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<TBitBtn*>(watched))
+        return ScrollByKey(*static_cast<QKeyEvent*>(event), true);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::ScrollByKey(const QKeyEvent& key, bool arrowsFree)
+{
+    TMemo* box = OnlyScrollableBox(controls);
+    const std::optional<Scroll> scroll = box ? ScrollOf(key, arrowsFree) : std::nullopt;
+    if (scroll)
+        ScrollBox(box, *scroll);
+    return scroll.has_value();
 }
 
 void TForm::changeEvent(QEvent* event)

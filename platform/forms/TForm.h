@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QKeyEvent;
 
 // A screen: a top-level window built from its stored layout (":/layouts/<unit>.json").
 // The code generated from the layout binds the screen's control fields by
@@ -73,6 +74,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The keys that no control of the screen used, and those of its picture
+    // buttons.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build(const std::function<QByteArray()>& layout);
@@ -81,6 +86,7 @@ private:
     void FitToControls();
     void ChainTabOrder();
     void FocusFirstControl();
+    bool ScrollByKey(const QKeyEvent& key, bool arrowsFree);
     QWidget* FindControl(const char* name) const;
     void MissedControl(const char* name);
 
