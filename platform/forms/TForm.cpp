@@ -5,6 +5,7 @@
 #include "FontConfigurationAhead.h"
 #include "KeyboardScrolling.h"
 #include "ScreenColor.h"
+#include "ScreenPlacement.h"
 #include "ScreenStack.h"
 #include "TBitBtn.h"
 #include "TMemo.h"
@@ -14,14 +15,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
-
-// The frame and caption bar of a designed outer size: a window that is not
-// fitted to its controls keeps that outer size.
-constexpr QSize DesignedFrame(8, 34);
 
 bool designedSizeRequired = false;
 
@@ -92,7 +90,8 @@ void TForm::PrepareFirstShow()
 void TForm::BuildFrom(const FormLayout& layout)
 {
     setWindowTitle(layout.Caption);
-    move(layout.Position);
+    designedPlace = layout.Position;
+    move(designedPlace);
     font = layout.Font;
     QPalette ground = palette();
     ground.setColor(QPalette::Window, ToQColor(layout.Color));
@@ -135,7 +134,7 @@ void TForm::BuildFrom(const FormLayout& layout)
             setFixedSize(layout.ClientSize);
         }
     } else {
-        resize(layout.OuterSize - DesignedFrame);
+        resize(layout.OuterSize.shrunkBy(DesignedFrame));
     }
 }
 
@@ -213,13 +212,39 @@ void TForm::RunCreateHandler()
 
 void TForm::Show()
 {
+    if (!placed) {
+        placed = true;
+        const QMargins frame = FrameOfShownScreens();
+        awaitingFrame = frame.isNull();
+        PlaceInsideWorkArea(awaitingFrame ? DesignedFrame : frame);
+    }
     if (ScreenStack* stack = ScreenStack::Current())
         stack->Show(this);
+}
+
+// The designed place of the screen's frame, moved inside the work area where
+// the screen in the given frame would reach outside it.
+void TForm::PlaceInsideWorkArea(const QMargins& frame)
+{
+    const QPoint place = PlacedInside(QRect(designedPlace, size().grownBy(frame)), DesktopMonitors());
+    // A native window made ahead and not yet framed is placed by its client
+    // area, as though it had no frame; the frame then goes round it.
+    const QWindow* native = windowHandle();
+    if (native && native->frameMargins().isNull())
+        move(place + QPoint(frame.left(), frame.top()));
+    else
+        move(place);
 }
 
 bool TForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
+    // The first screen shown was placed in the designed frame; once the window
+    // manager has framed it, it is placed in the frame it has.
+    if (event->type() == QEvent::Move && awaitingFrame && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        awaitingFrame = false;
+        PlaceInsideWorkArea(windowHandle()->frameMargins());
+    }
     if (event->type() == QEvent::WindowActivate) {
         if (ScreenStack* stack = ScreenStack::Current())
             stack->Activated(this);

@@ -32,7 +32,9 @@ public:
     void PrepareFirstShow();
 
     // Makes the screen visible, restores it if it is minimised, puts it in
-    // front and activates it.
+    // front and activates it. Shown for the first time, it opens at its
+    // designed place, moved inside the work area of its monitor where it
+    // would reach outside it; later it comes back where it was left.
     void Show();
 
     const QString& UnitName() const { return unitName; }
@@ -87,10 +89,15 @@ private:
     void ChainTabOrder();
     void FocusFirstControl();
     bool ScrollByKey(const QKeyEvent& key, bool arrowsFree);
+    void PlaceInsideWorkArea(const QMargins& frame);
     QWidget* FindControl(const char* name) const;
     void MissedControl(const char* name);
 
     QString unitName;
+    QPoint designedPlace;
+    bool placed = false;
+    // Placed before any screen had a frame of the window manager's.
+    bool awaitingFrame = false;
     std::exception_ptr buildFailure;
     TFont font;
     std::function<void()> createHandler;
