@@ -414,14 +414,17 @@ shows_blank() { [ "$(colours "$@")" = "$(layout_colour "$2" "$3")" ]; }
 # layout colour and a colour shown inside it, in tenths: its text where it
 # shows any.
 strongest_contrast() {
-  local ground
+  local ground hex
   ground=$(layout_colour "$2" "$3") || return
-  colours "$@" | awk -v ground="$ground" '
-    function channel(hex, at) { c = strtonum("0x" substr(hex, at, 2)) / 255
-                                return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4 }
-    function luminance(hex) { return 0.2126 * channel(hex, 2) + 0.7152 * channel(hex, 4) + 0.0722 * channel(hex, 6) }
-    BEGIN { g = luminance(ground); best = 1 }
-    { l = luminance($1); r = l > g ? (l + 0.05) / (g + 0.05) : (g + 0.05) / (l + 0.05); if (r > best) best = r }
+  { echo "$ground"; colours "$@"; } | while read -r hex; do
+    echo "$((16#${hex:1:2})) $((16#${hex:3:2})) $((16#${hex:5:2}))"
+  done | awk '
+    function channel(c) { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4 }
+    function luminance() { return 0.2126 * channel($1) + 0.7152 * channel($2) + 0.0722 * channel($3) }
+    NR == 1 { ground = luminance(); best = 1; next }
+    { shown = luminance()
+      ratio = shown > ground ? (shown + 0.05) / (ground + 0.05) : (ground + 0.05) / (shown + 0.05)
+      if (ratio > best) best = ratio }
     END { printf "%d\n", best * 10 }'
 }
 
