@@ -73,9 +73,10 @@ private:
 };
 
 // Sets up the application the way the program's main block does, with the
-// error box replaced by the recorder, on the offscreen platform and a print
-// system that cannot reach a printer, then runs the test object.
-int RunCourseTest(int argc, char** argv, QObject* test);
+// error box replaced by the recorder, on the offscreen platform (with the
+// given settings, as "offscreen:configfile=...") and a print system that
+// cannot reach a printer, then runs the test object.
+int RunCourseTest(int argc, char** argv, QObject* test, const QByteArray& platform = "offscreen");
 
 #define CAPITOL_TEST_MAIN(TestClass)             \
     int main(int argc, char** argv)              \

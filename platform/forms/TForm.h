@@ -38,6 +38,8 @@ public:
     void Show();
 
     const QString& UnitName() const { return unitName; }
+    // Where the layout places the screen's frame.
+    QPoint DesignedPlace() const { return designedPlace; }
     const TFont& Font() const { return font; }
     QList<QWidget*> Controls() const { return controls; }
     // The controls in tab order.
