@@ -452,12 +452,18 @@ work_area() {
   echo "${area[0]} ${area[1]} $((area[0] + area[2])) $((area[1] + area[3]))"
 }
 
-# program_stacking: the captions of the program's shown windows as the window
-# manager stacks them, the topmost first, one a line.
+# program_stacking: the captions of the program's shown windows as the X
+# server stacks their frames, the topmost first, one a line. (Not the window
+# manager's _NET_CLIENT_LIST_STACKING: icewm leaves it as it was when a click
+# raises a window.)
 program_stacking() {
   local id
-  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d , | tr ' ' '\n' | tac); do
-    contains '"Capitol"' "$(property "$id" WM_CLASS)" && viewable "$id" && caption "$id"
+  local -A shown
+  for id in $(xdotool search --onlyvisible --class '^Capitol$' 2>/dev/null); do
+    shown[$(top_level "$id")]=$(caption "$id")
+  done
+  for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    [ -z "${shown[$((id))]+set}" ] || echo "${shown[$((id))]}"
   done
 }
 
