@@ -72,11 +72,15 @@ private:
     QTimer timer;
 };
 
+// The offscreen platform with one monitor of 1280 x 1024, a display the
+// screens fit on (Qt's own offscreen monitor is 800 x 600).
+#define CAPITOL_OFFSCREEN_DESKTOP "offscreen:configfile=" CAPITOL_SOURCE_DIR "/tests/data/one-monitor.json"
+
 // Sets up the application the way the program's main block does, with the
 // error box replaced by the recorder, on the offscreen platform (with the
 // given settings, as "offscreen:configfile=...") and a print system that
 // cannot reach a printer, then runs the test object.
-int RunCourseTest(int argc, char** argv, QObject* test, const QByteArray& platform = "offscreen");
+int RunCourseTest(int argc, char** argv, QObject* test, const QByteArray& platform = CAPITOL_OFFSCREEN_DESKTOP);
 
 #define CAPITOL_TEST_MAIN(TestClass)             \
     int main(int argc, char** argv)              \

@@ -91,6 +91,7 @@ void TForm::BuildFrom(const FormLayout& layout)
 {
     setWindowTitle(layout.Caption);
     designedPlace = layout.Position;
+    placedAt = designedPlace;
     move(designedPlace);
     font = layout.Font;
     QPalette ground = palette();
@@ -212,35 +213,38 @@ void TForm::RunCreateHandler()
 
 void TForm::Show()
 {
+    ScreenStack* stack = ScreenStack::Current();
     if (!placed) {
         placed = true;
         const QMargins frame = FrameOfShownScreens();
-        awaitingFrame = frame.isNull();
-        PlaceInsideWorkArea(awaitingFrame ? DesignedFrame : frame);
+        awaitingFrame = frame.isNull() && stack && stack->IsMain(this);
+        PlaceInsideWorkArea(frame.isNull() ? DesignedFrame : frame);
     }
-    if (ScreenStack* stack = ScreenStack::Current())
+    if (stack)
         stack->Show(this);
 }
 
 // The designed place of the screen's frame, moved inside the work area where
-// the screen in the given frame would reach outside it.
+// the screen in the given frame would reach outside it. A screen that fits is
+// not moved: its window keeps the place it was made for.
 void TForm::PlaceInsideWorkArea(const QMargins& frame)
 {
     const QPoint place = PlacedInside(QRect(designedPlace, size().grownBy(frame)), DesktopMonitors());
-    // A native window made ahead and not yet framed is placed by its client
-    // area, as though it had no frame; the frame then goes round it.
+    if (place == placedAt)
+        return;
+    placedAt = place;
+    // A native window made ahead and not yet framed takes a move as the place
+    // of its client area, as though it had no frame; the frame then goes
+    // round it.
     const QWindow* native = windowHandle();
-    if (native && native->frameMargins().isNull())
-        move(place + QPoint(frame.left(), frame.top()));
-    else
-        move(place);
+    move(native && native->frameMargins().isNull() ? place + QPoint(frame.left(), frame.top()) : place);
 }
 
 bool TForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    // The first screen shown was placed in the designed frame; once the window
-    // manager has framed it, it is placed in the frame it has.
+    // The main screen, shown first, was placed in the designed frame; once the
+    // window manager has framed it, it is placed in the frame it has.
     if (event->type() == QEvent::Move && awaitingFrame && windowHandle() && !windowHandle()->frameMargins().isNull()) {
         awaitingFrame = false;
         PlaceInsideWorkArea(windowHandle()->frameMargins());

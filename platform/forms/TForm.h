@@ -97,8 +97,10 @@ private:
 
     QString unitName;
     QPoint designedPlace;
+    QPoint placedAt;
     bool placed = false;
-    // Placed before any screen had a frame of the window manager's.
+    // The main screen, placed before any screen had a frame of the window
+    // manager's.
     bool awaitingFrame = false;
     std::exception_ptr buildFailure;
     TFont font;
