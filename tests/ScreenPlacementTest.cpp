@@ -103,9 +103,5 @@ void ScreenPlacementTest::aMovedScreenComesBackWhereItWasLeft()
     FormMenu->close();
 }
 
-int main(int argc, char** argv)
-{
-    ScreenPlacementTest test;
-    return RunCourseTest(argc, argv, &test, "offscreen:configfile=" CAPITOL_SOURCE_DIR "/tests/data/two-monitors.json");
-}
+CAPITOL_TEST_MAIN_ON(ScreenPlacementTest, CAPITOL_OFFSCREEN_MONITORS("two-monitors.json"))
 #include "ScreenPlacementTest.moc"
