@@ -139,9 +139,9 @@ QString BoxText(const QString& path)
     return text;
 }
 
-int RunCourseTest(int argc, char** argv, QObject* test)
+int RunCourseTest(int argc, char** argv, QObject* test, const QByteArray& platform)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform);
     // A print server that does not exist, so no test can reach a printer.
     if (!qEnvironmentVariableIsSet("CUPS_SERVER"))
         qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("capitol-no-print-server")).toLocal8Bit());

@@ -90,13 +90,25 @@ private:
 };
 
 // Sets up the application the way the program's main block does, with the
-// error box replaced by the recorder, on the offscreen platform and a print
-// system that cannot reach a printer, then runs the test object.
-int RunCourseTest(int argc, char** argv, QObject* test);
+// error box replaced by the recorder, on the offscreen platform (with the
+// given settings, as "offscreen:configfile=...") and a print system that
+// cannot reach a printer, then runs the test object.
+int RunCourseTest(int argc, char** argv, QObject* test, const QByteArray& platform = "offscreen");
 
 #define CAPITOL_TEST_MAIN(TestClass)             \
     int main(int argc, char** argv)              \
     {                                            \
         TestClass test;                          \
         return RunCourseTest(argc, argv, &test); \
+    }
+
+// The offscreen platform with the monitors of a file in tests/data: Qt's own
+// offscreen monitor is 800 x 600, smaller than the screens are designed for.
+#define CAPITOL_OFFSCREEN_MONITORS(file) "offscreen:configfile=" CAPITOL_SOURCE_DIR "/tests/data/" file
+
+#define CAPITOL_TEST_MAIN_ON(TestClass, platform)          \
+    int main(int argc, char** argv)                        \
+    {                                                      \
+        TestClass test;                                    \
+        return RunCourseTest(argc, argv, &test, platform); \
     }

@@ -73,7 +73,7 @@ void TLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(color));
-    painter.setPen(ToQColor(font.Color));
+    painter.setPen(TextColorOn(font.Color, color));
     if (DrawnAsOutlines(layout.font(), devicePixelRatioF()))
         FillTextOutlines(painter, layout);
     else

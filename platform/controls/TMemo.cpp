@@ -31,7 +31,7 @@ void TMemo::Load(const TMemoProperties& properties)
 
     QPalette colors = palette();
     colors.setColor(QPalette::Base, ToQColor(properties.Color));
-    colors.setColor(QPalette::Text, ToQColor(properties.Font.Color));
+    colors.setColor(QPalette::Text, TextColorOn(properties.Font.Color, properties.Color));
     setPalette(colors);
 
     wordWrap = properties.WordWrap;

@@ -45,6 +45,10 @@ TApplication::TApplication(int& argc, char** argv)
     ReportDisplayPlatformLimits(title);
     Application = this;
     screens->OnMainClosed = [this] { Terminate(); };
+    QObject::connect(&qt, &QGuiApplication::applicationStateChanged, screens.get(), [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            screens->Deactivated();
+    });
     ScreenStack::SetCurrent(screens.get());
     SetFailureHandler([this](const std::exception& failure) {
         if (OnException)

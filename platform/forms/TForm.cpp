@@ -3,22 +3,24 @@
 #include "DesktopWindows.h"
 #include "FailureGuard.h"
 #include "FontConfigurationAhead.h"
+#include "KeyboardScrolling.h"
 #include "ScreenColor.h"
+#include "ScreenPlacement.h"
 #include "ScreenStack.h"
 #include "StaleFocusTracking.h"
+#include "TBitBtn.h"
+#include "TMemo.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPalette>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
-
-// The frame and caption bar of a designed outer size: a window that is not
-// fitted to its controls keeps that outer size.
-constexpr QSize DesignedFrame(8, 34);
 
 bool designedSizeRequired = false;
 
@@ -90,7 +92,9 @@ void TForm::PrepareFirstShow()
 void TForm::BuildFrom(const FormLayout& layout)
 {
     setWindowTitle(layout.Caption);
-    move(layout.Position);
+    designedPlace = layout.Position;
+    placedAt = designedPlace;
+    move(designedPlace);
     font = layout.Font;
     QPalette ground = palette();
     ground.setColor(QPalette::Window, ToQColor(layout.Color));
@@ -105,6 +109,8 @@ void TForm::BuildFrom(const FormLayout& layout)
             control->hide();
         if (controlLayout.Windowed())
             tabOrders.insert(control, controlLayout.TabOrder);
+        if (qobject_cast<TBitBtn*>(control))
+            control->installEventFilter(this);
     }
 
     // Windowed controls always lie above pictures and labels.
@@ -131,7 +137,7 @@ void TForm::BuildFrom(const FormLayout& layout)
             setFixedSize(layout.ClientSize);
         }
     } else {
-        resize(layout.OuterSize - DesignedFrame);
+        resize(layout.OuterSize.shrunkBy(DesignedFrame));
     }
 }
 
@@ -209,13 +215,42 @@ void TForm::RunCreateHandler()
 
 void TForm::Show()
 {
-    if (ScreenStack* stack = ScreenStack::Current())
+    ScreenStack* stack = ScreenStack::Current();
+    if (!placed) {
+        placed = true;
+        const QMargins frame = FrameOfShownScreens();
+        awaitingFrame = frame.isNull() && stack && stack->IsMain(this);
+        PlaceInsideWorkArea(frame.isNull() ? DesignedFrame : frame);
+    }
+    if (stack)
         stack->Show(this);
+}
+
+// The designed place of the screen's frame, moved inside the work area where
+// the screen in the given frame would reach outside it. A screen that fits is
+// not moved: its window keeps the place it was made for.
+void TForm::PlaceInsideWorkArea(const QMargins& frame)
+{
+    const QPoint place = PlacedInside(QRect(designedPlace, size().grownBy(frame)), DesktopMonitors());
+    if (place == placedAt)
+        return;
+    placedAt = place;
+    // A native window made ahead and not yet framed takes a move as the place
+    // of its client area, as though it had no frame; the frame then goes
+    // round it.
+    const QWindow* native = windowHandle();
+    move(native && native->frameMargins().isNull() ? place + QPoint(frame.left(), frame.top()) : place);
 }
 
 bool TForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
+    // The main screen, shown first, was placed in the designed frame; once the
+    // window manager has framed it, it is placed in the frame it has.
+    if (event->type() == QEvent::Move && awaitingFrame && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        awaitingFrame = false;
+        PlaceInsideWorkArea(windowHandle()->frameMargins());
+    }
     if (event->type() == QEvent::WindowActivate) {
         if (ScreenStack* stack = ScreenStack::Current())
             stack->Activated(this);
@@ -246,6 +281,32 @@ void TForm::showEvent(QShowEvent* event)
             LeaveOffTaskbar(this);
     }
     QWidget::showEvent(event);
+}
+
+// A key that no control used may scroll the screen's text box; Up and Down
+// are free only where no control has the focus.
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (!ScrollByKey(*event, !focusWidget()))
+        QWidget::keyPressEvent(event);
+}
+
+// A picture button would move the focus on Up and Down; on a screen with a
+// text box to scroll, they scroll it.
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<TBitBtn*>(watched))
+        return ScrollByKey(*static_cast<QKeyEvent*>(event), true);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::ScrollByKey(const QKeyEvent& key, bool arrowsFree)
+{
+    TMemo* box = OnlyScrollableBox(controls);
+    const std::optional<Scroll> scroll = box ? ScrollOf(key, arrowsFree) : std::nullopt;
+    if (scroll)
+        ScrollBox(box, *scroll);
+    return scroll.has_value();
 }
 
 void TForm::changeEvent(QEvent* event)
