@@ -22,9 +22,9 @@ test-deps:
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-# The program alone: the first start builds no test.
+# The program and the teachers' check beside it: the first start builds no test.
 build: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS) --target capitol
+	cmake --build $(BUILD) -j $(JOBS) --target capitol capitol-check
 
 # Starts the course on its bundled content: the program finds its texts and
 # the listening track relative to its working directory.
@@ -68,12 +68,15 @@ fuzz: fuzz-build
 	bash fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Random input on the bundled content for SOAK_SECONDS, then 1000 open-close
-# cycles of every screen, in the release build, with resident memory checked.
-# It sees no print server, so a print dialog it opens lists no printer.
+# cycles of every screen, in the release build, with the heap and resident
+# memory checked, on a virtual X display of its own with a window manager
+# (what the benchmarks install). It sees no print server, so a print dialog it
+# opens lists no printer.
 SOAK_SECONDS ?= 600
 soak: deps $(BUILD)/build.ninja
+	$(INSTALL_DEPS) bench
 	cmake --build $(BUILD) -j $(JOBS) --target SoakRun
-	cd content && CUPS_SERVER=/nonexistent ../$(BUILD)/tests/SoakRun $(SOAK_SECONDS) 1000 --check-memory
+	cd content && CUPS_SERVER=/nonexistent bash ../tests/soak/soak-on-x11 ../$(BUILD)/tests/SoakRun $(SOAK_SECONDS) 1000 --check-memory
 
 # The benchmarks start a virtual X display and a window manager of their own.
 bench: build

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -54,27 +55,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const QString path
         = QDir::temp().filePath(QStringLiteral("capitol-line-split-%1.txt").arg(QCoreApplication::applicationPid()));
-    const std::size_t lead = size > 0 ? data[0] : 0;
-    const std::string bytes = std::string(std::size_t(TStrings::BlockBytes) - 1 - lead, 'p') + '\n'
-        + std::string(reinterpret_cast<const char*>(data), size);
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    static const std::string fullLead(std::size_t(TStrings::BlockBytes), 'p');
+    const std::string_view lead(fullLead.data(), fullLead.size() - 1 - (size > 0 ? data[0] : 0));
     QFile file(path);
     Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-          && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()));
+          && file.write(lead.data(), qint64(lead.size())) == qint64(lead.size()) && file.write("\n", 1) == 1
+          && file.write(input.data(), qint64(size)) == qint64(size));
     file.close();
 
     TStrings lines([] {});
     lines.SetCodePage(CodePage::Windows1252);
     ReadTextFile(path, lines);
-    const std::vector<std::string> model = ModelLines(bytes);
-    Check(lines.Count() == int(model.size()));
-    for (int i = 0; i < lines.Count(); ++i) {
-        const std::string& line = model[std::size_t(i)];
+    // The lead is a line of its own, its end enough to check; the input's
+    // lines follow it.
+    const std::vector<std::string> model = ModelLines(input);
+    Check(lines.Count() == int(model.size()) + 1);
+    Check(lines.Length(0) == qsizetype(lead.size()) && lines.Part(0, lines.Length(0) - 2, 2) == QStringLiteral("pp"));
+    for (int i = 1; i < lines.Count(); ++i) {
+        const std::string& line = model[std::size_t(i - 1)];
         Check(lines.Length(i) == qsizetype(line.size()));
-        // The first line is the lead: its end is enough.
-        if (i == 0) {
-            Check(lines.Part(0, lines.Length(0) - 2, 2) == QStringLiteral("pp"));
-            continue;
-        }
         Check(lines[i] == DecodeCodePage(QByteArrayView(line.data(), qsizetype(line.size())), CodePage::Windows1252));
         const qsizetype from = qsizetype(line.size() / 3);
         Check(lines.Part(i, from, 2) == lines[i].mid(from, 2));

@@ -352,9 +352,9 @@ void AccessibilityTest::textInterfaceReadsPartsOfTheLines()
     // before it is the line above.
     int start = -1;
     int end = -1;
-    const int rowEnd = box->RowColumns({3, 0}).second;
+    const int rowEnd = box->Rows().RowColumns({3, 0}).second;
     QVERIFY(rowEnd > 0 && rowEnd < 100 && rowEnd % 5 == 0);
-    const int nextEnd = box->RowColumns({3, rowEnd}).second;
+    const int nextEnd = box->Rows().RowColumns({3, rowEnd}).second;
     QCOMPARE(text->textAtOffset(longStart + 2, QAccessible::LineBoundary, &start, &end), whole.mid(longStart, rowEnd));
     QCOMPARE(std::pair(start, end), std::pair(longStart, longStart + rowEnd));
     QCOMPARE(text->textAfterOffset(longStart, QAccessible::LineBoundary, &start, &end),

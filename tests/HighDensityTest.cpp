@@ -20,6 +20,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr char LayoutFileVariable[] = "CAPITOL_TEXT_LAYOUT_FILE";
@@ -50,8 +53,35 @@ int InkHeight(QWidget* control, QRgb ground)
     return bottom < top ? 0 : bottom - top + 1;
 }
 
+// Text whose drawn size is checked: the theory screen's heading, a label
+// filled as outlines on a scaled screen, and a reading text, drawn from the
+// glyph cache; each on its ground, a text box within its frame.
+struct InkedText
+{
+    const char* what;
+    const char* unit;
+    const char* control;
+    TColor ground;
+};
+constexpr InkedText InkedTexts[]
+    = {{"heading", "UnUoE", "Label1", clPanelBlue}, {"reading text", "UnitR12", "Memo1", clMemoCyan}};
+
+QWidget* InkedControl(const InkedText& text)
+{
+    QWidget* control = Screen(QLatin1String(text.unit))->findChild<QWidget*>(QLatin1String(text.control));
+    if (auto* memo = qobject_cast<TMemo*>(control))
+        return memo->viewport();
+    return control;
+}
+
+// "ink UnUoE.Label1 ": what precedes the ink height on its line of the layout.
+QString InkPrefix(const InkedText& text)
+{
+    return QStringLiteral("ink %1.%2 ").arg(QLatin1String(text.unit), QLatin1String(text.control));
+}
+
 // Every label's lines and width, every text box's rows per line, and the ink
-// height of the theory screen's heading, as this process lays them out.
+// height of each inked text, as this process lays them out.
 QStringList TextLayout()
 {
     QStringList layout;
@@ -74,8 +104,8 @@ QStringList TextLayout()
             layout.append(QStringLiteral("%1%2 rows %3").arg(unit, memo->objectName(), rows.join(QLatin1Char(','))));
         }
     }
-    TLabel* heading = Screen(QStringLiteral("UnUoE"))->findChild<TLabel*>(QStringLiteral("Label1"));
-    layout.append(QStringLiteral("ink %1").arg(InkHeight(heading, ToQColor(clPanelBlue).rgb())));
+    for (const InkedText& text : InkedTexts)
+        layout.append(InkPrefix(text) + QString::number(InkHeight(InkedControl(text), ToQColor(text.ground).rgb())));
     return layout;
 }
 
@@ -126,6 +156,7 @@ private slots:
     void initTestCase();
     void textBreaksAsUnscaled_data();
     void textBreaksAsUnscaled();
+    void textIsDrawnAtTheScaledSize_data();
     void textIsDrawnAtTheScaledSize();
     void picturesAndFacesAreScaledSmoothly_data();
     void picturesAndFacesAreScaledSmoothly();
@@ -179,25 +210,38 @@ void HighDensityTest::textBreaksAsUnscaled()
     QFETCH(QString, ratio);
     const QStringList scaled = ratio == QLatin1String("2") ? TextLayout() : LayoutAt(ratio);
     QCOMPARE(scaled.size(), unscaled.size());
-    // All but the last line, the heading's ink height, which scales.
-    for (qsizetype i = 0; i + 1 < unscaled.size(); ++i)
-        QCOMPARE(scaled[i], unscaled[i]);
+    // All but the ink heights, which scale.
+    for (qsizetype i = 0; i < unscaled.size(); ++i) {
+        if (!unscaled[i].startsWith(QLatin1String("ink ")))
+            QCOMPARE(scaled[i], unscaled[i]);
+    }
 }
 
-// The heading's letters are twice as tall in device pixels as unscaled, and
-// drawn from glyphs of that size: their edges shade within single device
-// pixels, not in blocks of two.
+void HighDensityTest::textIsDrawnAtTheScaledSize_data()
+{
+    QTest::addColumn<int>("text");
+    for (int text = 0; text < int(std::size(InkedTexts)); ++text)
+        QTest::newRow(InkedTexts[text].what) << text;
+}
+
+// The letters are twice as tall in device pixels as unscaled, and drawn from
+// glyphs of that size: their edges shade within single device pixels, not in
+// blocks of two.
 void HighDensityTest::textIsDrawnAtTheScaledSize()
 {
-    const QString unscaledInk = unscaled.constLast();
-    QVERIFY2(unscaledInk.startsWith(QLatin1String("ink ")), qPrintable(unscaledInk));
-    const int unscaledHeight = unscaledInk.mid(4).toInt();
-    TLabel* heading = Screen(QStringLiteral("UnUoE"))->findChild<TLabel*>(QStringLiteral("Label1"));
-    const int scaledHeight = InkHeight(heading, ToQColor(clPanelBlue).rgb());
+    QFETCH(int, text);
+    const InkedText& inked = InkedTexts[text];
+    const QString prefix = InkPrefix(inked);
+    const auto unscaledInk
+        = std::find_if(unscaled.begin(), unscaled.end(), [&](const QString& line) { return line.startsWith(prefix); });
+    QVERIFY2(unscaledInk != unscaled.end(), qPrintable(prefix));
+    const int unscaledHeight = unscaledInk->mid(prefix.size()).toInt();
+    QWidget* control = InkedControl(inked);
+    const int scaledHeight = InkHeight(control, ToQColor(inked.ground).rgb());
     QVERIFY2(
         unscaledHeight > 20 && qAbs(scaledHeight - 2 * unscaledHeight) <= 2,
         qPrintable(QStringLiteral("ink %1 device pixels high, %2 unscaled").arg(scaledHeight).arg(unscaledHeight)));
-    const double mixed = MixedBlocks(heading);
+    const double mixed = MixedBlocks(control);
     QVERIFY2(mixed > 0.02, qPrintable(QStringLiteral("%1 of the blocks mixed").arg(mixed)));
 }
 

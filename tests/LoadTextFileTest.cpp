@@ -108,7 +108,8 @@ private slots:
     void cleanupTestCase();
     void linesFollowTheLineRules_data();
     void linesFollowTheLineRules();
-    void aLongLineStaysWholeAndCostsItsSize();
+    void aTextStaysWholeAndCostsItsSize_data();
+    void aTextStaysWholeAndCostsItsSize();
     void linesAcrossStorageBlocksStayWhole_data();
     void linesAcrossStorageBlocksStayWhole();
     void aFailedAllocationKeepsWhatWasLoaded();
@@ -244,22 +245,37 @@ void LoadTextFileTest::linesFollowTheLineRules()
     QCOMPARE(box->Lines->Text(), text);
 }
 
+void LoadTextFileTest::aTextStaysWholeAndCostsItsSize_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<qsizetype>("margin");
+    QTest::newRow("a line of 10 MiB") << qsizetype(10 * 1024 * 1024) << qsizetype(2 * 1024 * 1024);
+    // The box itself, the read buffer of 64 KiB and a short text's storage:
+    // far below a block of 1 MiB.
+    QTest::newRow("a short line") << qsizetype(40) << qsizetype(256 * 1024);
+}
+
 // The box holds the file's bytes once: the read buffer, the bytes and the
-// index of the lines stay within the file's size and a fixed margin.
-void LoadTextFileTest::aLongLineStaysWholeAndCostsItsSize()
+// index of the lines stay within the file's size and a fixed margin, so a
+// short text takes no more than a long one needs beside its own bytes.
+void LoadTextFileTest::aTextStaysWholeAndCostsItsSize()
 {
 #ifndef __SANITIZE_ADDRESS__
     QSKIP("the allocations are counted through AddressSanitizer's hooks");
 #else
-    const qsizetype length = 10 * 1024 * 1024;
+    QFETCH(qsizetype, length);
+    QFETCH(qsizetype, margin);
     QVERIFY(WriteFile("texty/long.txt", QByteArray(length, 'w') + "\r\nend"));
-    auto box = MakeBox();
-    QCOMPARE(__sanitizer_install_malloc_and_free_hooks(CountAllocation, CountRelease), 1);
+    // The hooks are installed once, for every row; the box is counted from its
+    // making, with the line its layout gives it.
+    static const int hooked = __sanitizer_install_malloc_and_free_hooks(CountAllocation, CountRelease);
+    QCOMPARE(hooked, 1);
     const long long before = liveBytes;
     peakBytes = before;
+    auto box = MakeBox();
     LoadTextFile(box.get(), "texty\\long.txt");
     const long long peak = peakBytes - before;
-    QVERIFY2(peak < length + 2 * 1024 * 1024, qPrintable(QString::number(peak)));
+    QVERIFY2(peak < length + margin, qPrintable(QString::number(peak)));
     QCOMPARE(box->Lines->Count(), 2);
     QCOMPARE((*box->Lines)[0], QString(length, 'w'));
     QCOMPARE((*box->Lines)[1], QStringLiteral("end"));

@@ -174,6 +174,9 @@ private slots:
     void failedOpenRaisesTheEnginesText_data();
     void failedOpenRaisesTheEnginesText();
     void aTrackProbedAheadOpensAsIfProbedNow();
+    void aPlayOfATrackChangedSinceTheOpenRaisesTheOpensText_data();
+    void aPlayOfATrackChangedSinceTheOpenRaisesTheOpensText();
+    void aTrackOverwrittenInPlaceWhilePlayingPlaysOn();
     void visibleButtonsLieInTheirFixedOrder_data();
     void visibleButtonsLieInTheirFixedOrder();
     void glyphsAreColouredWhenEnabledAndGreyWhenNot();
@@ -483,6 +486,84 @@ void MediaPlayerTest::aTrackProbedAheadOpensAsIfProbedNow()
     QCOMPARE(probedAhead.Enabled(), "+Play -Pause +Prev");
     QCOMPARE(probedAhead.player->Length(), probedNow.player->Length());
     QVERIFY(probedAhead.player->Length() > 0);
+}
+
+// The track is changed on disk while the player has it open, stopped or
+// paused; the play (Play, or Pause that resumes) gives the box that an open of
+// the changed file gives, the player stays as it was, and once the track is
+// back the next play plays.
+void MediaPlayerTest::aPlayOfATrackChangedSinceTheOpenRaisesTheOpensText_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("enabled");
+    const QString missing = QStringLiteral("The track \"poslech\\changing.wma\" was not found.");
+    const QString stopped = QStringLiteral("+Play -Pause +Prev");
+    QTest::newRow("deleted") << "delete" << QStringList{"Play"} << missing << stopped;
+    QTest::newRow("replaced by text") << "text.wma" << QStringList{"Play"} << "This appears to be a text file."
+                                      << stopped;
+    QTest::newRow("replaced by random bytes")
+        << "noise.wma" << QStringList{"Play"} << "Could not determine type of stream." << stopped;
+    QTest::newRow("deleted while paused")
+        << "delete" << QStringList{"Play", "Pause", "Pause"} << missing << "+Play +Pause +Prev";
+}
+
+void MediaPlayerTest::aPlayOfATrackChangedSinceTheOpenRaisesTheOpensText()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, message);
+    QFETCH(QString, enabled);
+    const QString changing = QStringLiteral("poslech/changing.wma");
+    QFile::remove(changing);
+    QVERIFY(QFile::copy(QStringLiteral("poslech/short.wma"), changing));
+    Player fixture;
+    fixture.Open(QStringLiteral("poslech\\changing.wma"));
+    const TMPBtnType play = ButtonNamed(clicks.takeLast());
+    for (const QString& click : clicks)
+        fixture.Click(ButtonNamed(click));
+    const TMPModes mode = fixture.player->Mode();
+    QVERIFY(QFile::remove(changing));
+    if (change != "delete")
+        QVERIFY(QFile::copy(change, changing));
+
+    fixture.Click(play);
+    DrainEvents();
+    QCOMPARE(RecordedBoxes(), QStringList{Application->Title() + "|" + message});
+    QCOMPARE(fixture.player->Mode(), mode);
+    QCOMPARE(fixture.Enabled(), enabled);
+
+    QFile::remove(changing);
+    QVERIFY(QFile::copy(QStringLiteral("poslech/short.wma"), changing));
+    fixture.Click(play);
+    QCOMPARE(fixture.player->Mode(), mpPlaying);
+    WAIT_VERIFY(fixture.player->Position() > 0);
+    QCOMPARE(RecordedBoxes().size(), 1);
+}
+
+// The engine reads the file it has open, so the same bytes written over it
+// while it plays are played to the end.
+void MediaPlayerTest::aTrackOverwrittenInPlaceWhilePlayingPlaysOn()
+{
+    const QString overwritten = QStringLiteral("poslech/overwritten.wma");
+    QFile::remove(overwritten);
+    QVERIFY(QFile::copy(QStringLiteral("poslech/short.wma"), overwritten));
+    QFile original(overwritten);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    Player fixture;
+    fixture.Open(QStringLiteral("poslech\\overwritten.wma"));
+    fixture.Click(btPlay);
+    WAIT_VERIFY(fixture.player->Position() > 200);
+    QVERIFY(WriteFile(overwritten, bytes));
+    WAIT_COMPARE(fixture.player->Mode(), mpStopped);
+    DrainEvents();
+    QCOMPARE(fixture.player->Position(), fixture.player->Length());
+    QVERIFY(RecordedBoxes().isEmpty());
+    fixture.Click(btPlay);
+    QCOMPARE(fixture.player->Mode(), mpPlaying);
+    QVERIFY(RecordedBoxes().isEmpty());
 }
 
 void MediaPlayerTest::visibleButtonsLieInTheirFixedOrder_data()

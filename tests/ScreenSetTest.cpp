@@ -262,5 +262,6 @@ void ScreenSetTest::closingTheTitleScreenEndsTheProgram()
     QCOMPARE(QApplication::exec(), 0);
 }
 
-CAPITOL_TEST_MAIN(ScreenSetTest)
+// The screens stand at their designed places on a display they fit on.
+CAPITOL_TEST_MAIN_ON(ScreenSetTest, CAPITOL_OFFSCREEN_MONITORS("one-monitor.json"))
 #include "ScreenSetTest.moc"

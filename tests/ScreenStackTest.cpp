@@ -73,6 +73,8 @@ private slots:
     void aScreenGoingHandsTheKeyboardToTheTopmost();
     void onlyAFallbackWithinTheHoldIsTurnedBack_data();
     void onlyAFallbackWithinTheHoldIsTurnedBack();
+    void comingBackThroughTheMainScreenBringsBackTheWork_data();
+    void comingBackThroughTheMainScreenBringsBackTheWork();
     void minimisingTheMainScreenTakesTheOthersAlong();
     void closingTheMainScreenEndsTheProgram();
 };
@@ -143,6 +145,54 @@ void ScreenStackTest::onlyAFallbackWithinTheHoldIsTurnedBack()
         WAIT_COMPARE(QApplication::activeWindow(), &desktop.lower);
     else
         QCOMPARE(QApplication::activeWindow(), &desktop.main);
+}
+
+enum class Left { No, FromUpper, FromMain };
+
+void ScreenStackTest::comingBackThroughTheMainScreenBringsBackTheWork_data()
+{
+    QTest::addColumn<Left>("left");
+    QTest::addColumn<bool>("stackingKnown");
+    QTest::addColumn<bool>("throughMain");
+    QTest::addColumn<QString>("active");
+    QTest::newRow("back through the main screen") << Left::FromUpper << true << true << "upper";
+    QTest::newRow("back through the main screen, no stacking: the last active")
+        << Left::FromUpper << false << true << "upper";
+    QTest::newRow("back through a screen of the work") << Left::FromUpper << true << false << "lower";
+    QTest::newRow("back to the main screen left on top") << Left::FromMain << true << true << "main";
+    QTest::newRow("a click on the main screen while the program is active") << Left::No << true << true << "main";
+}
+
+// The work lies above the main screen: upper, the last active, over lower.
+// The learner leaves for another program (or not) and the window manager
+// activates the main screen, raising it, or lower.
+void ScreenStackTest::comingBackThroughTheMainScreenBringsBackTheWork()
+{
+    QFETCH(Left, left);
+    QFETCH(bool, stackingKnown);
+    QFETCH(bool, throughMain);
+    QFETCH(QString, active);
+    Desktop desktop;
+    desktop.stack.Activated(&desktop.lower);
+    desktop.stack.Activated(&desktop.upper);
+    if (left == Left::FromMain)
+        desktop.stack.Activated(&desktop.main);
+    if (stackingKnown)
+        desktop.Stack(left == Left::FromMain
+                          ? std::initializer_list<QWidget*>{&desktop.main, &desktop.upper, &desktop.lower}
+                          : std::initializer_list<QWidget*>{&desktop.upper, &desktop.lower, &desktop.main});
+    if (left != Left::No)
+        desktop.stack.Deactivated();
+
+    QWidget* activated = throughMain ? &desktop.main : &desktop.lower;
+    if (stackingKnown)
+        desktop.Stack({activated, &desktop.upper, &desktop.lower, &desktop.main});
+    desktop.WindowManagerActivates(activated);
+    QWidget* expected = active == "upper" ? &desktop.upper : active == "lower" ? &desktop.lower : &desktop.main;
+    if (expected == activated)
+        QCOMPARE(QApplication::activeWindow(), expected);
+    else
+        WAIT_COMPARE(QApplication::activeWindow(), expected);
 }
 
 // Minimised, the main screen hides every other shown screen, a minimised one

@@ -21,7 +21,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -124,13 +123,10 @@ bool IsBox(const QImage& page, const Rule& top, const Rule& bottom)
 // Clicks a button whose handler opens a modal dialog, and answers the dialog.
 void ClickAndAnswer(QAbstractButton* button, bool accept)
 {
-    QTimer::singleShot(0, [accept] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog)
-            accept ? dialog->accept() : dialog->reject();
-    });
+    const ModalAnswer answer([accept](QDialog* dialog) { accept ? dialog->accept() : dialog->reject(); });
     const Watchdog watchdog("the print dialog was not answered");
     button->click();
+    QVERIFY(answer.Answered());
 }
 
 } // namespace

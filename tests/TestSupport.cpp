@@ -80,6 +80,19 @@ Watchdog::Watchdog(const char* whatDidNotHappen, int seconds, std::source_locati
     timer.start(seconds * 1000);
 }
 
+ModalAnswer::ModalAnswer(std::function<void(QDialog*)> answer)
+{
+    QObject::connect(&poll, &QTimer::timeout, [this, answer = std::move(answer)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        answered = true;
+        answer(dialog);
+    });
+    poll.start(10);
+}
+
 QStringList CreateScreensIn(const QString& folder)
 {
     if (!QDir::setCurrent(folder))
@@ -126,9 +139,9 @@ QString BoxText(const QString& path)
     return text;
 }
 
-int RunCourseTest(int argc, char** argv, QObject* test)
+int RunCourseTest(int argc, char** argv, QObject* test, const QByteArray& platform)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform);
     // A print server that does not exist, so no test can reach a printer.
     if (!qEnvironmentVariableIsSet("CUPS_SERVER"))
         qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("capitol-no-print-server")).toLocal8Bit());

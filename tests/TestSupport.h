@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <source_location>
 
 // How long a test waits for an event at the most. Every wait ends as soon as
@@ -25,6 +26,7 @@ bool WaitExposed(QWidget* window);
 // Every error box the program would have shown, as "caption|text", in order.
 QStringList& RecordedBoxes();
 
+class QDialog;
 class QWidget;
 class TForm;
 
@@ -72,14 +74,41 @@ private:
     QTimer timer;
 };
 
+// Answers the next modal dialog with answer once it shows, while the caller
+// runs what opens it: a click whose handler may wait for events before the
+// dialog comes. It looks for the dialog every hundredth of a second.
+class ModalAnswer
+{
+public:
+    explicit ModalAnswer(std::function<void(QDialog*)> answer);
+
+    bool Answered() const { return answered; }
+
+private:
+    QTimer poll;
+    bool answered = false;
+};
+
 // Sets up the application the way the program's main block does, with the
-// error box replaced by the recorder, on the offscreen platform and a print
-// system that cannot reach a printer, then runs the test object.
-int RunCourseTest(int argc, char** argv, QObject* test);
+// error box replaced by the recorder, on the offscreen platform (with the
+// given settings, as "offscreen:configfile=...") and a print system that
+// cannot reach a printer, then runs the test object.
+int RunCourseTest(int argc, char** argv, QObject* test, const QByteArray& platform = "offscreen");
 
 #define CAPITOL_TEST_MAIN(TestClass)             \
     int main(int argc, char** argv)              \
     {                                            \
         TestClass test;                          \
         return RunCourseTest(argc, argv, &test); \
+    }
+
+// The offscreen platform with the monitors of a file in tests/data: Qt's own
+// offscreen monitor is 800 x 600, smaller than the screens are designed for.
+#define CAPITOL_OFFSCREEN_MONITORS(file) "offscreen:configfile=" CAPITOL_SOURCE_DIR "/tests/data/" file
+
+#define CAPITOL_TEST_MAIN_ON(TestClass, platform)          \
+    int main(int argc, char** argv)                        \
+    {                                                      \
+        TestClass test;                                    \
+        return RunCourseTest(argc, argv, &test, platform); \
     }

@@ -262,7 +262,7 @@ void TextBoxTest::rowsOfALongLineStartAtWords()
     box->Lines->Add(words);
     int rows = 0;
     for (int column = 0; column < words.size(); ++rows) {
-        const auto [first, end] = box->RowColumns({0, column});
+        const auto [first, end] = box->Rows().RowColumns({0, column});
         QCOMPARE(first, column);
         QVERIFY(end > first);
         QVERIFY2(words[first] != QLatin1Char(' '), qPrintable(QStringLiteral("row %1 starts with a space").arg(rows)));

@@ -1,5 +1,6 @@
 #include "MemoAccessible.h"
 #include "TMemo.h"
+#include "TextRows.h"
 
 #include <QAccessibleWidget>
 
@@ -169,13 +170,13 @@ public:
 private:
     TMemo* Memo() const { return static_cast<TMemo*>(widget()); }
 
-    int OffsetOf(TMemo::Position position) const
+    int OffsetOf(TextRows::Position position) const
     {
         const TStrings* lines = Memo()->Lines;
         return position.line < lines->Count() ? int(lines->LineStart(position.line) + position.column) : 0;
     }
 
-    TMemo::Position PositionOf(int offset) const
+    TextRows::Position PositionOf(int offset) const
     {
         const TStrings* lines = Memo()->Lines;
         offset = std::clamp(offset, 0, characterCount());
@@ -187,8 +188,8 @@ private:
     // break ends its last row.
     std::pair<int, int> RowAt(int offset) const
     {
-        const TMemo::Position position = PositionOf(offset < 0 ? characterCount() : offset);
-        const auto [first, last] = Memo()->RowColumns(position);
+        const TextRows::Position position = PositionOf(offset < 0 ? characterCount() : offset);
+        const auto [first, last] = Memo()->Rows().RowColumns(position);
         const int lineStart = OffsetOf({position.line, 0});
         const bool broken = position.line + 1 < Memo()->Lines->Count() && last == Memo()->Lines->Length(position.line);
         return {lineStart + first, lineStart + last + (broken ? 1 : 0)};
@@ -234,23 +235,4 @@ private:
 QAccessibleInterface* MemoAccessibleOf(TMemo* memo)
 {
     return new MemoAccessible(memo);
-}
-
-void NotifyCaretMoved(TMemo* memo, bool selectionChanged)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(memo);
-    QAccessibleTextInterface* text = box ? box->textInterface() : nullptr;
-    if (!text)
-        return;
-    QAccessibleTextCursorEvent moved(memo, text->cursorPosition());
-    QAccessible::updateAccessibility(&moved);
-    if (selectionChanged) {
-        int start = 0;
-        int end = 0;
-        text->selection(0, &start, &end);
-        QAccessibleTextSelectionEvent selected(memo, start, end);
-        QAccessible::updateAccessibility(&selected);
-    }
 }

@@ -8,7 +8,3 @@ class TMemo;
 // lines as one text, each line but the last followed by a line break. Only
 // the part asked for is decoded, so a huge file is never copied whole.
 QAccessibleInterface* MemoAccessibleOf(TMemo* memo);
-
-// Tells assistive technology where the box's caret went and, if it changed,
-// what is selected.
-void NotifyCaretMoved(TMemo* memo, bool selectionChanged);

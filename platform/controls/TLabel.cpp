@@ -1,6 +1,7 @@
 #include "TLabel.h"
-#include "ScreenFont.h"
 #include "ScreenColor.h"
+#include "ScreenFont.h"
+#include "TextOutlines.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -66,10 +67,15 @@ QString TLabel::LineText(int line) const
     return caption.mid(laidOut.textStart(), laidOut.textLength());
 }
 
+// Large text is filled as outlines on a scaled screen, so that a heading
+// keeps its design's weight (TextOutlines.h).
 void TLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(color));
-    painter.setPen(ToQColor(font.Color));
-    layout.draw(&painter, QPointF(0, 0));
+    painter.setPen(TextColorOn(font.Color, color));
+    if (DrawnAsOutlines(layout.font(), devicePixelRatioF()))
+        FillTextOutlines(painter, layout);
+    else
+        layout.draw(&painter, QPointF(0, 0));
 }

@@ -260,13 +260,17 @@ bool TMediaPlayer::RunAction(TMPBtnType button)
     return false;
 }
 
-// The end of a play, or a play cut off.
+// The end of a play, or a play cut off; a play that failed is reported as a
+// failed command is, after the buttons show the device stopped.
 void TMediaPlayer::DeviceNotified()
 {
     if (autoEnable) {
         autoEnabled.Notified(device->Mode());
         update();
     }
+    const QString failure = device->TakePlayFailure();
+    if (!failure.isEmpty())
+        Guard([&] { throw EMCIDeviceError(failure); });
 }
 
 void TMediaPlayer::paintEvent(QPaintEvent*)

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-
 // The media player control: a row of buttons that drive one media device.
 // With AutoEnable on, which buttons can be clicked follows the device's
 // state; the keyboard runs the marked button if EnabledButtons lists it.
@@ -33,7 +32,9 @@ public:
     void Close();
 
     // The buttons' actions. Each needs an open device, raising "No MCI device
-    // open" otherwise; play and pause return false when the device refuses.
+    // open" otherwise; play and pause return false when the device refuses,
+    // and raise the device's error when a play fails. A play that fails later,
+    // while the track plays, goes to the error box when its notification comes.
     bool Play();
     bool Pause();
     void Stop();

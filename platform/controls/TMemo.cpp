@@ -1,34 +1,22 @@
 #include "TMemo.h"
-#include "ScreenFont.h"
 #include "ScreenColor.h"
-#include "MemoAccessible.h"
+#include "ScreenFont.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOption>
-#include <QtMath>
 
 #include <algorithm>
-
-namespace {
-
-// Beyond this many laid-out lines the cache starts afresh at the next paint.
-constexpr size_t LayoutCacheSize = 512;
-
-// The characters a segment of a line holds, and how far before its end a
-// space is looked for to end it.
-constexpr int SegmentLength = 4096;
-constexpr int SpaceSearch = 1024;
-
-} // namespace
 
 TMemo::TMemo(QWidget* parent)
     : QAbstractScrollArea(parent)
     , Lines(&lines)
     , lines([this] { LinesChanged(); })
+    , rows(LaidOut())
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -38,13 +26,12 @@ TMemo::TMemo(QWidget* parent)
 
 void TMemo::Load(const TMemoProperties& properties)
 {
-    font = properties.Font;
-    setFont(ToQFont(font));
-    lines.SetCodePage(CodePageOf(font.Charset));
+    setFont(ToQFont(properties.Font));
+    lines.SetCodePage(CodePageOf(properties.Font.Charset));
 
     QPalette colors = palette();
     colors.setColor(QPalette::Base, ToQColor(properties.Color));
-    colors.setColor(QPalette::Text, ToQColor(font.Color));
+    colors.setColor(QPalette::Text, TextColorOn(properties.Font.Color, properties.Color));
     setPalette(colors);
 
     wordWrap = properties.WordWrap;
@@ -76,18 +63,10 @@ QString TMemo::SelectedText() const
     QStringList parts;
     for (int line = from.line; line <= to.line; ++line) {
         const int start = line == from.line ? from.column : 0;
-        const int end = line == to.line ? to.column : LineLength(line);
+        const int end = line == to.line ? to.column : rows.LineLength(line);
         parts.append(line < Lines->Count() ? Lines->Part(line, start, end - start) : QString());
     }
     return parts.join(QLatin1Char('\n'));
-}
-
-int TMemo::RowCount(int line)
-{
-    int rows = 0;
-    for (int segment = 0; segment < SegmentCount(line); ++segment)
-        rows += RowsIn(line, segment);
-    return rows;
 }
 
 bool TMemo::WholeTextFits()
@@ -95,127 +74,22 @@ bool TMemo::WholeTextFits()
     return LastTop() == Row{};
 }
 
-int TMemo::LineLength(int line) const
+// The rows of the lines as they are now, at the box's font as drawn on its
+// viewport, wrapped within the viewport's margins.
+TextRows TMemo::LaidOut() const
 {
-    if (line >= Lines->Count())
-        return 0;
-    const auto [known, added] = lengths.try_emplace(line, 0);
-    if (added)
-        known->second = int(Lines->Length(line));
-    return known->second;
-}
-
-int TMemo::SegmentCount(int line)
-{
-    return std::max(1, (LineLength(line) + SegmentLength - 1) / SegmentLength);
-}
-
-// A segment starts after the last space in the characters before its place,
-// or at its place when there is none; so each start is found on its own.
-int TMemo::SegmentStart(int line, int segment)
-{
-    if (segment == 0)
-        return 0;
-    const int place = segment * SegmentLength;
-    const QString before = Lines->Part(line, place - SpaceSearch, SpaceSearch);
-    for (qsizetype i = before.size() - 1; i >= 0; --i) {
-        if (before[i] == QLatin1Char(' ') || before[i] == QLatin1Char('\t'))
-            return place - SpaceSearch + int(i) + 1;
-    }
-    return place;
-}
-
-int TMemo::SegmentEnd(int line, int segment)
-{
-    return segment + 1 < SegmentCount(line) ? SegmentStart(line, segment + 1) : LineLength(line);
-}
-
-int TMemo::SegmentOf(Position position)
-{
-    const int segment = std::min(position.column / SegmentLength, SegmentCount(position.line) - 1);
-    return segment + 1 < SegmentCount(position.line) && position.column >= SegmentStart(position.line, segment + 1)
-        ? segment + 1
-        : segment;
-}
-
-// Rows stand one below the other as in a plain text editor: leading included,
-// a negative leading taken off. A run without a break opportunity wraps at
-// the box's width by characters.
-QTextLayout& TMemo::LayoutOf(int line, int segment)
-{
-    std::unique_ptr<QTextLayout>& layout = layouts[(qint64(line) << 32) | segment];
-    if (layout)
-        return *layout;
-    const int start = SegmentStart(line, segment);
-    const QString text
-        = line < Lines->Count() ? Lines->Part(line, start, SegmentEnd(line, segment) - start) : QString();
-    layout = std::make_unique<QTextLayout>(text, QAbstractScrollArea::font(), viewport());
-    QTextOption option;
-    option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
     const qreal width = std::max<qreal>(1, viewport()->width() - 2 * margin);
-    qreal height = 0;
-    layout->beginLayout();
-    for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
-        row.setLeadingIncluded(true);
-        row.setLineWidth(width);
-        row.setPosition(QPointF(0, height));
-        height += row.height() + std::min(0, qCeil(row.leading()));
-    }
-    layout->endLayout();
-    return *layout;
-}
-
-qreal TMemo::RowHeight(Row row)
-{
-    const QTextLine line = RowLine(row);
-    return line.height() + std::min(0, qCeil(line.leading()));
-}
-
-TMemo::Row TMemo::RowOf(Position position)
-{
-    const int segment = SegmentOf(position);
-    const int column = position.column - SegmentStart(position.line, segment);
-    return {position.line, segment,
-            std::max(0, LayoutOf(position.line, segment).lineForTextPosition(column).lineNumber())};
-}
-
-// The row the given number of rows below (or, if negative, above), kept
-// within the text.
-TMemo::Row TMemo::Advance(Row row, int rows)
-{
-    for (; rows > 0; --rows) {
-        if (row.row + 1 < RowsIn(row.line, row.segment))
-            ++row.row;
-        else if (row.segment + 1 < SegmentCount(row.line))
-            row = {row.line, row.segment + 1, 0};
-        else if (row.line + 1 < LineCount())
-            row = {row.line + 1, 0, 0};
-        else
-            break;
-    }
-    for (; rows < 0; ++rows) {
-        if (row.row > 0)
-            --row.row;
-        else if (row.segment > 0)
-            row = {row.line, row.segment - 1, RowsIn(row.line, row.segment - 1) - 1};
-        else if (row.line > 0)
-            row = LastRowOf(row.line - 1);
-        else
-            break;
-    }
-    return row;
+    return TextRows(lines, QFont(QAbstractScrollArea::font(), viewport()), width, wordWrap);
 }
 
 // The top row that shows as many rows above bottom as fit, bottom last.
-TMemo::Row TMemo::FirstTopShowing(Row bottom)
+TMemo::Row TMemo::FirstTopShowing(Row bottom) const
 {
     const qreal available = viewport()->height();
-    qreal height = RowHeight(bottom);
+    qreal height = rows.RowHeight(bottom);
     for (Row row = bottom; row != Row{};) {
-        const Row above = Advance(row, -1);
-        height += RowHeight(above);
+        const Row above = rows.Advance(row, -1);
+        height += rows.RowHeight(above);
         if (height + (above == Row{} ? margin : 0) > available)
             return row;
         row = above;
@@ -227,7 +101,7 @@ TMemo::Row TMemo::FirstTopShowing(Row bottom)
 TMemo::Row TMemo::LastTop()
 {
     if (!lastTop) {
-        lastTop = FirstTopShowing(LastRowOf(LineCount() - 1));
+        lastTop = FirstTopShowing(rows.LastRowOf(rows.LineCount() - 1));
     }
     return *lastTop;
 }
@@ -239,7 +113,7 @@ int TMemo::RowsPerPage() const
 
 void TMemo::LinesChanged()
 {
-    const Position end = TextEnd();
+    const Position end = rows.TextEnd();
     caret = std::min(caret, end);
     anchor = std::min(anchor, end);
     Relayout();
@@ -248,23 +122,20 @@ void TMemo::LinesChanged()
 // A hidden box lays out nothing: it sets its scroll range when shown.
 void TMemo::Relayout()
 {
-    layouts.clear();
-    lengths.clear();
+    rows = LaidOut();
     lastTop.reset();
     goalX.reset();
     if (isVisible())
         UpdateScrollRange();
     else
-        top = std::min(top, Row{LineCount() - 1, 0, 0});
+        top = std::min(top, Row{rows.LineCount() - 1, 0, 0});
 }
 
 void TMemo::UpdateScrollRange()
 {
     verticalScrollBar()->setRange(0, LastTop().line);
-    verticalScrollBar()->setPageStep(LineCount() - LastTop().line);
-    const int line = std::min(top.line, LineCount() - 1);
-    const int segment = std::min(top.segment, SegmentCount(line) - 1);
-    ScrollTo({line, segment, std::min(top.row, RowsIn(line, segment) - 1)});
+    verticalScrollBar()->setPageStep(rows.LineCount() - LastTop().line);
+    ScrollTo(rows.Within(top));
 }
 
 void TMemo::ScrollTo(Row row)
@@ -282,7 +153,7 @@ void TMemo::MoveCaret(Position position, bool select)
 void TMemo::Select(Position from, Position to)
 {
     goalX.reset();
-    Place(Within(from), Within(to));
+    Place(rows.Within(from), rows.Within(to));
 }
 
 void TMemo::Place(Position newAnchor, Position newCaret)
@@ -292,151 +163,97 @@ void TMemo::Place(Position newAnchor, Position newCaret)
     caret = newCaret;
     ShowPosition(caret);
     viewport()->update();
-    NotifyCaretMoved(this, selectionChanged);
+    TellCaretMoved(selectionChanged);
+}
+
+// Tells assistive technology where the caret went and, if it changed, what
+// is selected, in the offsets of the box's text interface.
+void TMemo::TellCaretMoved(bool selectionChanged)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTextInterface* text = box ? box->textInterface() : nullptr;
+    if (!text)
+        return;
+    QAccessibleTextCursorEvent moved(this, text->cursorPosition());
+    QAccessible::updateAccessibility(&moved);
+    if (selectionChanged) {
+        int start = 0;
+        int end = 0;
+        text->selection(0, &start, &end);
+        QAccessibleTextSelectionEvent selected(this, start, end);
+        QAccessible::updateAccessibility(&selected);
+    }
 }
 
 void TMemo::ShowPosition(Position position)
 {
-    const Row row = RowOf(position);
+    const Row row = rows.RowOf(position);
     if (row < top)
         ScrollTo(row);
     else if (const Row lowest = FirstTopShowing(row); lowest > top)
         ScrollTo(lowest);
 }
 
-std::pair<int, int> TMemo::RowColumns(Position position)
+// The rows stand from the viewport's top down, the first row of the text a
+// margin below it, each a margin in from the left.
+QRect TMemo::CharacterRect(Position position) const
 {
-    position = Within(position);
-    const Row row = RowOf(position);
-    const int start = SegmentStart(row.line, row.segment) + RowLine(row).textStart();
-    return {start, start + RowLine(row).textLength()};
+    const QRectF place = rows.CharacterBox(top, position, viewport()->height() - TopMargin());
+    if (place.isNull())
+        return {};
+    return place.translated(margin, TopMargin()).toAlignedRect().translated(viewport()->pos());
 }
 
-// The rows from the top down to the bottom of the viewport, until the
-// character's row; its box spans from its place to the next one's.
-QRect TMemo::CharacterRect(Position position)
+TMemo::Position TMemo::PositionAt(QPoint point) const
 {
-    position = Within(position);
-    const Row target = RowOf(position);
-    qreal y = TopMargin();
-    for (Row row = top; row <= target && y < viewport()->height();) {
-        if (row == target) {
-            const QTextLine line = RowLine(row);
-            const int column = position.column - SegmentStart(row.line, row.segment);
-            const qreal x = line.cursorToX(column);
-            const qreal next = column < line.textStart() + line.textLength() ? line.cursorToX(column + 1) : x;
-            const QRectF place(margin + x, y, std::max<qreal>(1, next - x), RowHeight(row));
-            return place.toAlignedRect().translated(viewport()->pos());
-        }
-        y += RowHeight(row);
-        const Row below = Advance(row, 1);
-        if (below == row)
-            break;
-        row = below;
-    }
-    return {};
+    return rows.PositionAt(top, QPointF(point) - QPointF(margin, TopMargin()));
 }
 
 TMemo::Position TMemo::Moved(Move move)
 {
-    const Row row = RowOf(caret);
-    const int start = SegmentStart(caret.line, row.segment);
-    QTextLayout& layout = LayoutOf(caret.line, row.segment);
-    const QTextLine line = layout.lineAt(row.row);
-    const int column = caret.column - start;
     switch (move) {
     case Move::NextChar:
-        if (caret.column < LineLength(caret.line))
-            return {caret.line, start + layout.nextCursorPosition(column)};
-        return caret.line + 1 < LineCount() ? Position{caret.line + 1, 0} : caret;
+        return rows.NextChar(caret);
     case Move::PreviousChar:
-        if (column > 0)
-            return {caret.line, start + layout.previousCursorPosition(column)};
-        if (caret.column > 0)
-            return {caret.line, caret.column - 1};
-        return caret.line > 0 ? Position{caret.line - 1, LineLength(caret.line - 1)} : caret;
+        return rows.PreviousChar(caret);
     case Move::RowStart:
-        return {caret.line, start + line.textStart()};
-    case Move::RowEnd: {
-        // A wrapped row ends before the space it broke at, or the caret would
-        // stand at the start of the next row.
-        const int end = start + line.textStart() + line.textLength();
-        const bool wrapped = row.row + 1 < layout.lineCount() || row.segment + 1 < SegmentCount(caret.line);
-        const bool atSpace
-            = wrapped && end > start + line.textStart() && Lines->Part(caret.line, end - 1, 1) == QLatin1String(" ");
-        return {caret.line, atSpace ? end - 1 : end};
-    }
+        return rows.RowStart(caret);
+    case Move::RowEnd:
+        return rows.RowEnd(caret);
     case Move::NextRow:
     case Move::PreviousRow:
     case Move::NextPage:
     case Move::PreviousPage: {
-        const int rows = move == Move::NextRow ? 1
-            : move == Move::PreviousRow        ? -1
-            : move == Move::NextPage           ? RowsPerPage()
-                                               : -RowsPerPage();
+        const int count = move == Move::NextRow ? 1
+            : move == Move::PreviousRow         ? -1
+            : move == Move::NextPage            ? RowsPerPage()
+                                                : -RowsPerPage();
         if (!goalX)
-            goalX = line.cursorToX(column);
-        const qreal x = *goalX;
+            goalX = rows.XOf(caret);
         if (move == Move::NextPage || move == Move::PreviousPage)
-            ScrollTo(Advance(top, rows));
-        return InRow(Advance(row, rows), x);
+            ScrollTo(rows.Advance(top, count));
+        return rows.InRow(rows.Advance(rows.RowOf(caret), count), *goalX);
     }
     case Move::TextStart:
         return {};
     case Move::TextEnd:
-        return TextEnd();
+        return rows.TextEnd();
     }
     return caret;
 }
 
-TMemo::Position TMemo::InRow(Row row, qreal x)
-{
-    return {row.line, SegmentStart(row.line, row.segment) + RowLine(row).xToCursor(x)};
-}
-
-TMemo::Position TMemo::PositionAt(QPoint point)
-{
-    const qreal x = point.x() - margin;
-    if (point.y() < 0)
-        return InRow(Advance(top, -1), x);
-    qreal y = TopMargin();
-    Row row = top;
-    for (;;) {
-        y += RowHeight(row);
-        const Row next = Advance(row, 1);
-        if (point.y() < y || next == row)
-            return InRow(row, x);
-        row = next;
-    }
-}
-
-TMemo::Position TMemo::TextEnd() const
-{
-    return {LineCount() - 1, LineLength(LineCount() - 1)};
-}
-
-TMemo::Position TMemo::Within(Position position) const
-{
-    const int line = std::clamp(position.line, 0, LineCount() - 1);
-    return {line, std::clamp(position.column, 0, LineLength(line))};
-}
-
-TMemo::Row TMemo::LastRowOf(int line)
-{
-    const int segment = SegmentCount(line) - 1;
-    return {line, segment, RowsIn(line, segment) - 1};
-}
-
 // The selection within a segment, in the segment's own offsets.
-QList<QTextLayout::FormatRange> TMemo::SelectionIn(int line, int segment)
+QList<QTextLayout::FormatRange> TMemo::SelectionIn(int line, int segment) const
 {
     const auto [from, to] = std::minmax(anchor, caret);
     if (from == to || line < from.line || line > to.line)
         return {};
-    const int start = SegmentStart(line, segment);
-    const int end = SegmentEnd(line, segment);
+    const int start = rows.SegmentStart(line, segment);
+    const int end = rows.SegmentEnd(line, segment);
     const int first = std::max(start, line == from.line ? from.column : 0);
-    const int last = std::min(end, line == to.line ? to.column : LineLength(line));
+    const int last = std::min(end, line == to.line ? to.column : rows.LineLength(line));
     if (first >= last)
         return {};
     QTextLayout::FormatRange range;
@@ -449,24 +266,22 @@ QList<QTextLayout::FormatRange> TMemo::SelectionIn(int line, int segment)
 
 void TMemo::paintEvent(QPaintEvent*)
 {
-    if (layouts.size() > LayoutCacheSize)
-        layouts.clear();
+    rows.TrimCache();
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
     const qreal bottom = viewport()->height();
-    const int caretSegment = SegmentOf(caret);
-    qreal y = TopMargin() - RowLine(top).y();
+    const int caretSegment = rows.SegmentOf(caret);
+    qreal y = TopMargin() - rows.RowTop(top);
     for (Row block{top.line, top.segment, 0}; y < bottom;) {
-        QTextLayout& layout = LayoutOf(block.line, block.segment);
+        const QTextLayout& layout = rows.LayoutOf(block.line, block.segment);
         const QPointF origin(margin, y);
         layout.draw(&painter, origin, SelectionIn(block.line, block.segment));
         if (block.line == caret.line && block.segment == caretSegment && hasFocus())
-            layout.drawCursor(&painter, origin, caret.column - SegmentStart(block.line, block.segment));
-        const QTextLine last = layout.lineAt(layout.lineCount() - 1);
-        y += last.y() + RowHeight({block.line, block.segment, last.lineNumber()});
-        if (block.segment + 1 < SegmentCount(block.line))
+            layout.drawCursor(&painter, origin, caret.column - rows.SegmentStart(block.line, block.segment));
+        y += rows.SegmentHeight(block.line, block.segment);
+        if (block.segment + 1 < rows.SegmentCount(block.line))
             ++block.segment;
-        else if (block.line + 1 < LineCount())
+        else if (block.line + 1 < rows.LineCount())
             block = {block.line + 1, 0, 0};
         else
             break;
@@ -558,7 +373,7 @@ void TMemo::keyPressEvent(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::SelectAll)) {
         anchor = {};
-        MoveCaret(TextEnd(), true);
+        MoveCaret(rows.TextEnd(), true);
         return;
     }
     for (const Key& key : keys) {
@@ -594,9 +409,9 @@ void TMemo::mouseReleaseEvent(QMouseEvent*) { }
 void TMemo::wheelEvent(QWheelEvent* event)
 {
     wheelRemainder += event->angleDelta().y() * QApplication::wheelScrollLines();
-    const int rows = wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
+    const int steps = wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
     wheelRemainder %= QWheelEvent::DefaultDeltasPerStep;
-    ScrollTo(Advance(top, -rows));
+    ScrollTo(rows.Advance(top, -steps));
 }
 
 // The scroll bar was moved: its value is the new top line.

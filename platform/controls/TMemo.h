@@ -2,38 +2,26 @@
 
 #include "FormLayout.h"
 
-#include "TFont.h"
 #include "TStrings.h"
+#include "TextRows.h"
 
 #include <QAbstractScrollArea>
-#include <QTextLayout>
 
-#include <memory>
 #include <optional>
-#include <unordered_map>
-#include <utility>
-
 
 // A read-only multi-line text box: each of its lines is a paragraph, wrapped
 // at the box's width; border, scroll bars, colour and font come from the
-// stored layout. Only the lines it shows or moves the caret through are laid
-// out, so filling it with a long file costs no more than storing the lines.
-// A line is laid out in segments of about SegmentLength characters, each
-// ending after a space near its end where there is one, so a long line costs
-// only the segments shown. The vertical scroll bar counts lines: its value is
-// the line at the top.
+// stored layout. The box draws, scrolls and moves its caret through the rows
+// of its lines (TextRows), which lay out only what is shown or what the caret
+// moves through, so filling it with a long file costs no more than storing
+// the lines. The vertical scroll bar counts lines: its value is the line at
+// the top.
 class TMemo : public QAbstractScrollArea
 {
     Q_OBJECT
 
 public:
-    // A place in the text: a line and an offset in it.
-    struct Position
-    {
-        int line = 0;
-        int column = 0;
-        auto operator<=>(const Position&) const = default;
-    };
+    using Position = TextRows::Position;
 
     explicit TMemo(QWidget* parent);
 
@@ -41,8 +29,9 @@ public:
     void Show();
     void Hide();
 
-    const TFont& Font() const { return font; }
     TStrings* const Lines;
+    // The rows the lines are laid out in at the box's font and width.
+    const TextRows& Rows() const { return rows; }
 
     // Where the caret stands: the index of its line and its offset in it.
     int CaretLine() const { return caret.line; }
@@ -57,17 +46,14 @@ public:
     void Select(Position anchor, Position caret);
     // Scrolls just enough to bring the place's row into view.
     void ShowPosition(Position position);
-    // The row on screen that the place is in: its first column and the column
-    // after its last, in the place's line.
-    std::pair<int, int> RowColumns(Position position);
     // Where a character is drawn, in the box's coordinates; empty when it is
     // out of view.
-    QRect CharacterRect(Position position);
+    QRect CharacterRect(Position position) const;
     // The place in the text under a point of the viewport; above or below the
     // rows shown, the row next to them.
-    Position PositionAt(QPoint point);
+    Position PositionAt(QPoint point) const;
     // The number of rows the line takes on screen at the box's width.
-    int RowCount(int line);
+    int RowCount(int line) const { return rows.RowCount(line); }
     // Whether the whole text is in view when the box is scrolled to its top.
     bool WholeTextFits();
 
@@ -87,15 +73,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    // One row on screen: a line, a segment of it and one of the rows the
-    // segment wraps into.
-    struct Row
-    {
-        int line = 0;
-        int segment = 0;
-        int row = 0;
-        auto operator<=>(const Row&) const = default;
-    };
+    using Row = TextRows::Row;
     enum class Move {
         NextChar,
         PreviousChar,
@@ -109,22 +87,9 @@ private:
         TextEnd
     };
 
-    // An empty box still has one empty line, where the caret stands.
-    int LineCount() const { return std::max(1, Lines->Count()); }
-    int LineLength(int line) const;
-    int SegmentCount(int line);
-    int SegmentStart(int line, int segment);
-    int SegmentEnd(int line, int segment);
-    int SegmentOf(Position position);
-    QTextLayout& LayoutOf(int line, int segment);
-    int RowsIn(int line, int segment) { return LayoutOf(line, segment).lineCount(); }
-    QTextLine RowLine(Row row) { return LayoutOf(row.line, row.segment).lineAt(row.row); }
-    qreal RowHeight(Row row);
-    Row RowOf(Position position);
-    Row Advance(Row row, int rows);
+    TextRows LaidOut() const;
     qreal TopMargin() const { return top == Row{} ? margin : 0; }
-    Row FirstTopShowing(Row bottom);
-    Row LastRowOf(int line);
+    Row FirstTopShowing(Row bottom) const;
     Row LastTop();
     int RowsPerPage() const;
 
@@ -134,18 +99,15 @@ private:
     void ScrollTo(Row row);
     void MoveCaret(Position position, bool select);
     void Place(Position newAnchor, Position newCaret);
+    void TellCaretMoved(bool selectionChanged);
     Position Moved(Move move);
-    Position InRow(Row row, qreal x);
-    Position Within(Position position) const;
-    Position TextEnd() const;
-    QList<QTextLayout::FormatRange> SelectionIn(int line, int segment);
+    QList<QTextLayout::FormatRange> SelectionIn(int line, int segment) const;
 
     static constexpr qreal margin = 1;
 
-    TFont font;
     TStrings lines;
-    std::unordered_map<qint64, std::unique_ptr<QTextLayout>> layouts;
-    mutable std::unordered_map<int, int> lengths;
+    bool wordWrap = true;
+    TextRows rows;
     std::optional<Row> lastTop;
     Row top;
     Position caret;
@@ -153,5 +115,4 @@ private:
     // Where Up and Down keep the caret across rows of other lengths.
     std::optional<qreal> goalX;
     int wheelRemainder = 0;
-    bool wordWrap = true;
 };

@@ -5,8 +5,9 @@
 #include "TImage.h"
 #include "TrackProbeAhead.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QPointer>
 
 namespace {
@@ -52,6 +53,7 @@ void StartAheadOfScreens(const QString& track, const QString& mainUnit)
 
 void ContinueAfterFirstFrame(const std::vector<std::unique_ptr<TForm>>& screens)
 {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     std::vector<QPointer<TForm>> others;
     for (std::size_t i = 1; i < screens.size(); ++i) {
         for (const QWidget* control : screens[i]->Controls()) {

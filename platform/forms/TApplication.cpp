@@ -3,6 +3,7 @@
 #include "DisplayPlatform.h"
 #include "FailureGuard.h"
 #include "FirstFrameHook.h"
+#include "GlyphCache.h"
 #include "InstallAccessibility.h"
 #include "ProgramFile.h"
 #include "QtFailureWatch.h"
@@ -10,8 +11,6 @@
 #include "StartupAhead.h"
 #include "TForm.h"
 #include "TerminationRequest.h"
-
-#include <QIcon>
 
 #include <algorithm>
 #include <chrono>
@@ -44,16 +43,20 @@ TApplication::TApplication(int& argc, char** argv)
     , screens(std::make_unique<ScreenStack>(title, WindowsTopFirst, MonotonicMilliseconds))
 {
     qtFailures->Started();
+    RequestGlyphCache();
     ReportDisplayPlatformLimits(title);
     Application = this;
     screens->OnMainClosed = [this] { Terminate(); };
+    QObject::connect(&qt, &QGuiApplication::applicationStateChanged, screens.get(), [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            screens->Deactivated();
+    });
     ScreenStack::SetCurrent(screens.get());
     SetFailureHandler([this](const std::exception& failure) {
         if (OnException)
             OnException(failure);
     });
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     InstallAccessibility();
 }
 

@@ -3,21 +3,24 @@
 #include "DesktopWindows.h"
 #include "FailureGuard.h"
 #include "FontConfigurationAhead.h"
+#include "KeyboardScrolling.h"
 #include "ScreenColor.h"
+#include "ScreenPlacement.h"
 #include "ScreenStack.h"
+#include "StaleFocusTracking.h"
+#include "TBitBtn.h"
+#include "TMemo.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPalette>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
-
-// The frame and caption bar of a designed outer size: a window that is not
-// fitted to its controls keeps that outer size.
-constexpr QSize DesignedFrame(8, 34);
 
 bool designedSizeRequired = false;
 
@@ -74,21 +77,24 @@ QByteArray TForm::StoredLayout(const QString& unitName)
 }
 
 // Painting the screen once off the screen lays out its text and rasterises
-// its glyphs, and waits for its pictures.
+// its glyphs, and waits for its pictures. It paints into one device pixel:
+// every control still paints itself whole, clipped to that pixel, so no
+// image of the screen's size is made for it and given back.
 void TForm::PrepareFirstShow()
 {
     winId();
     // At the screen's pixel ratio, so that the glyphs rasterised are those shown.
-    const qreal ratio = devicePixelRatioF();
-    QImage scratch(size() * ratio, QImage::Format_RGB32);
-    scratch.setDevicePixelRatio(ratio);
-    render(&scratch);
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.setDevicePixelRatio(devicePixelRatioF());
+    render(&pixel);
 }
 
 void TForm::BuildFrom(const FormLayout& layout)
 {
     setWindowTitle(layout.Caption);
-    move(layout.Position);
+    designedPlace = layout.Position;
+    placedAt = designedPlace;
+    move(designedPlace);
     font = layout.Font;
     QPalette ground = palette();
     ground.setColor(QPalette::Window, ToQColor(layout.Color));
@@ -103,6 +109,8 @@ void TForm::BuildFrom(const FormLayout& layout)
             control->hide();
         if (controlLayout.Windowed())
             tabOrders.insert(control, controlLayout.TabOrder);
+        if (qobject_cast<TBitBtn*>(control))
+            control->installEventFilter(this);
     }
 
     // Windowed controls always lie above pictures and labels.
@@ -129,7 +137,7 @@ void TForm::BuildFrom(const FormLayout& layout)
             setFixedSize(layout.ClientSize);
         }
     } else {
-        resize(layout.OuterSize - DesignedFrame);
+        resize(layout.OuterSize.shrunkBy(DesignedFrame));
     }
 }
 
@@ -207,13 +215,42 @@ void TForm::RunCreateHandler()
 
 void TForm::Show()
 {
-    if (ScreenStack* stack = ScreenStack::Current())
+    ScreenStack* stack = ScreenStack::Current();
+    if (!placed) {
+        placed = true;
+        const QMargins frame = FrameOfShownScreens();
+        awaitingFrame = frame.isNull() && stack && stack->IsMain(this);
+        PlaceInsideWorkArea(frame.isNull() ? DesignedFrame : frame);
+    }
+    if (stack)
         stack->Show(this);
+}
+
+// The designed place of the screen's frame, moved inside the work area where
+// the screen in the given frame would reach outside it. A screen that fits is
+// not moved: its window keeps the place it was made for.
+void TForm::PlaceInsideWorkArea(const QMargins& frame)
+{
+    const QPoint place = PlacedInside(QRect(designedPlace, size().grownBy(frame)), DesktopMonitors());
+    if (place == placedAt)
+        return;
+    placedAt = place;
+    // A native window made ahead and not yet framed takes a move as the place
+    // of its client area, as though it had no frame; the frame then goes
+    // round it.
+    const QWindow* native = windowHandle();
+    move(native && native->frameMargins().isNull() ? place + QPoint(frame.left(), frame.top()) : place);
 }
 
 bool TForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
+    // The main screen, shown first, was placed in the designed frame; once the
+    // window manager has framed it, it is placed in the frame it has.
+    if (event->type() == QEvent::Move && awaitingFrame && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        awaitingFrame = false;
+        PlaceInsideWorkArea(windowHandle()->frameMargins());
+    }
     if (event->type() == QEvent::WindowActivate) {
         if (ScreenStack* stack = ScreenStack::Current())
             stack->Activated(this);
@@ -232,9 +269,11 @@ void TForm::closeEvent(QCloseEvent* event)
 }
 
 // The program has one taskbar entry, its main window's, named with the
-// application title.
+// application title. A screen shown again has not been activated yet: what
+// Qt kept of its last activation goes before the next one comes.
 void TForm::showEvent(QShowEvent* event)
 {
+    DropStaleFocusTracking(windowHandle());
     ScreenStack* stack = ScreenStack::Current();
     if (stack && !event->spontaneous()) {
         SetWindowClass(this, stack->Title());
@@ -242,6 +281,32 @@ void TForm::showEvent(QShowEvent* event)
             LeaveOffTaskbar(this);
     }
     QWidget::showEvent(event);
+}
+
+// A key that no control used may scroll the screen's text box; Up and Down
+// are free only where no control has the focus.
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (!ScrollByKey(*event, !focusWidget()))
+        QWidget::keyPressEvent(event);
+}
+
+// A picture button would move the focus on Up and Down; on a screen with a
+// text box to scroll, they scroll it.
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<TBitBtn*>(watched))
+        return ScrollByKey(*static_cast<QKeyEvent*>(event), true);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::ScrollByKey(const QKeyEvent& key, bool arrowsFree)
+{
+    TMemo* box = OnlyScrollableBox(controls);
+    const std::optional<Scroll> scroll = box ? ScrollOf(key, arrowsFree) : std::nullopt;
+    if (scroll)
+        ScrollBox(box, *scroll);
+    return scroll.has_value();
 }
 
 void TForm::changeEvent(QEvent* event)

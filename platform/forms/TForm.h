@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QKeyEvent;
 
 // A screen: a top-level window built from its stored layout (":/layouts/<unit>.json").
 // The code generated from the layout binds the screen's control fields by
@@ -31,10 +32,14 @@ public:
     void PrepareFirstShow();
 
     // Makes the screen visible, restores it if it is minimised, puts it in
-    // front and activates it.
+    // front and activates it. Shown for the first time, it opens at its
+    // designed place, moved inside the work area of its monitor where it
+    // would reach outside it; later it comes back where it was left.
     void Show();
 
     const QString& UnitName() const { return unitName; }
+    // Where the layout places the screen's frame.
+    QPoint DesignedPlace() const { return designedPlace; }
     const TFont& Font() const { return font; }
     QList<QWidget*> Controls() const { return controls; }
     // The controls in tab order.
@@ -73,6 +78,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The keys that no control of the screen used, and those of its picture
+    // buttons.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build(const std::function<QByteArray()>& layout);
@@ -81,10 +90,18 @@ private:
     void FitToControls();
     void ChainTabOrder();
     void FocusFirstControl();
+    bool ScrollByKey(const QKeyEvent& key, bool arrowsFree);
+    void PlaceInsideWorkArea(const QMargins& frame);
     QWidget* FindControl(const char* name) const;
     void MissedControl(const char* name);
 
     QString unitName;
+    QPoint designedPlace;
+    QPoint placedAt;
+    bool placed = false;
+    // The main screen, placed before any screen had a frame of the window
+    // manager's.
+    bool awaitingFrame = false;
     std::exception_ptr buildFailure;
     TFont font;
     std::function<void()> createHandler;

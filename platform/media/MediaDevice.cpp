@@ -64,3 +64,8 @@ void MediaDevice::SetAudioSink(const QString& factoryName)
 {
     Engine::SetAudioSink(factoryName);
 }
+
+QString MediaDevice::TakePlayFailure()
+{
+    return engine->TakePlayFailure();
+}

@@ -18,7 +18,8 @@ enum TMPModes { mpNotReady, mpStopped, mpPlaying, mpPaused };
 //
 // A play asks for a notification: OnNotify runs, as a posted event on the
 // thread that opened the device, when that play ends at the end of the track,
-// is cut off by a stop or a seek, or is superseded by a later play or resume.
+// is cut off by a stop or a seek, is superseded by a later play or resume, or
+// fails (the track or the sound output failing while it plays).
 class MediaDevice : public QObject
 {
     Q_OBJECT
@@ -37,8 +38,11 @@ public:
     qint64 Position() const;
     TMPModes Mode() const;
 
-    // Each returns false when the device refuses the command; Play raises
-    // EMCIDeviceError when no sound output opens.
+    // Each returns false when the device refuses the command. Play raises
+    // EMCIDeviceError when the track cannot be played (changed or deleted
+    // since the open, with the text the open gives) or no sound output opens.
+    // A play that fails lets its sound output go, so that the next play looks
+    // for one anew: a sound server that restarted is found again.
     bool Play();
     bool Pause();
     bool Resume();
@@ -48,6 +52,9 @@ public:
     void SeekToEnd();
 
     std::function<void()> OnNotify;
+    // The engine's text for the failure that ended the last play, once: empty
+    // when no play failed since it was last taken.
+    QString TakePlayFailure();
 
     // The GStreamer audio sink, by factory name, for every device that plays
     // from now on ("fakesink" for tests); empty for the desktop's sound

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr qsizetype BlockSize = TStrings::BlockBytes;
+constexpr qsizetype FirstBlockBytes = 4096;
 constexpr int LinesPerMark = 256;
 constexpr qsizetype MarkBytes = 64 * 1024;
 constexpr char Lf = '\n';
@@ -20,6 +21,7 @@ TStrings::TStrings(std::function<void()> changed)
 void TStrings::Clear()
 {
     blocks.clear();
+    lastBlockBytes = 0;
     marks.clear();
     size = 0;
     count = 0;
@@ -62,9 +64,9 @@ void TStrings::AddBytes(QByteArrayView bytes)
         AddBytesToLast(bytes);
 }
 
-// The last line's LF moves to the end of its new bytes. When a block cannot
-// be had, the bytes that fitted stay, the last of them giving way to the LF
-// if the LF would need the missing block.
+// The last line's LF moves to the end of its new bytes. When room cannot be
+// had, the bytes that fitted stay, the last of them giving way to the LF if
+// the LF would need the missing room.
 void TStrings::AddBytesToLast(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
@@ -73,7 +75,7 @@ void TStrings::AddBytesToLast(QByteArrayView bytes)
     try {
         Append(bytes);
     } catch (...) {
-        if (size % BlockSize == 0 && size / BlockSize == qsizetype(blocks.size()))
+        if (size == Capacity())
             --size;
         Append(QByteArrayView("\n", 1));
         Changed();
@@ -83,21 +85,47 @@ void TStrings::AddBytesToLast(QByteArrayView bytes)
     Changed();
 }
 
-// Fills the last block and starts new ones; a block that cannot be had
-// leaves the bytes that fitted before it.
+// Fills the last block, growing it, and starts new ones; room that cannot be
+// had leaves the bytes that fitted before it.
 void TStrings::Append(QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const qsizetype offset = size % BlockSize;
-        // Left unfilled, a block's pages that no byte reaches are never made resident.
-        if (offset == 0 && size / BlockSize == qsizetype(blocks.size()))
-            blocks.push_back(std::make_unique_for_overwrite<char[]>(BlockSize));
-        const qsizetype room = std::min(BlockSize - offset, bytes.size() - done);
-        std::memcpy(blocks[size / BlockSize].get() + offset, bytes.data() + done, std::size_t(room));
+        if (size == Capacity())
+            MakeRoom(bytes.size() - done);
+        const qsizetype room = std::min(Capacity() - size, bytes.size() - done);
+        std::memcpy(blocks[size / BlockSize].get() + size % BlockSize, bytes.data() + done, std::size_t(room));
         size += room;
         done += room;
     }
+}
+
+// Room for more bytes at the end: the first block grown to the smallest
+// doubling of its size that holds them, at most a full block; once that is
+// full the text is long, and each new block is a full one from the start, so
+// growing copies no more than the first block however long the text. A
+// growing block is given up only once its larger copy is made.
+void TStrings::MakeRoom(qsizetype wanted)
+{
+    const bool full = blocks.empty() || lastBlockBytes == BlockSize;
+    const qsizetype used = full ? 0 : size - qsizetype(blocks.size() - 1) * BlockSize;
+    qsizetype grown = blocks.empty() ? FirstBlockBytes : full ? BlockSize : 2 * lastBlockBytes;
+    while (grown < BlockSize && grown < used + wanted)
+        grown *= 2;
+    grown = std::min(grown, BlockSize);
+    auto block = std::make_unique_for_overwrite<char[]>(std::size_t(grown));
+    if (full) {
+        blocks.push_back(std::move(block));
+    } else {
+        std::memcpy(block.get(), blocks.back().get(), std::size_t(used));
+        blocks.back() = std::move(block);
+    }
+    lastBlockBytes = grown;
+}
+
+qsizetype TStrings::Capacity() const
+{
+    return blocks.empty() ? 0 : qsizetype(blocks.size() - 1) * BlockSize + lastBlockBytes;
 }
 
 void TStrings::BeginUpdate()

@@ -12,15 +12,17 @@
 
 // The lines of a text box, one paragraph each, held as the bytes of the
 // box's code page, each line followed by an LF (no line holds one). The
-// bytes lie in blocks of a fixed size, so the lines cost their own size and
-// no copy while they grow, and a failed allocation (std::bad_alloc) leaves
-// every byte added before it. Lines are decoded when they are asked for,
-// whole or in part. Every change is reported to the box once, however many
-// lines it adds; between BeginUpdate and EndUpdate, once at the end.
+// bytes lie in blocks of BlockBytes, but the first starts at a page and
+// doubles as the lines need it, so a short text costs little more than its
+// own size and a long one no copy of more than a block; a failed allocation
+// (std::bad_alloc) leaves every byte added before it.
+// Lines are decoded when they are asked for, whole or in part. Every change is
+// reported to the box once, however many lines it adds; between BeginUpdate
+// and EndUpdate, once at the end.
 class TStrings
 {
 public:
-    // The size of a storage block: a line's bytes may lie in two of them.
+    // The size of a full storage block: a line's bytes may lie in two of them.
     static constexpr qsizetype BlockBytes = 1 << 20;
 
     explicit TStrings(std::function<void()> changed);
@@ -74,9 +76,13 @@ private:
     qsizetype FindLf(qsizetype from) const;
     QString Decode(qsizetype start, qsizetype length) const;
     void Append(QByteArrayView bytes);
+    void MakeRoom(qsizetype wanted);
+    // The bytes the blocks have room for: the full blocks and the last one.
+    qsizetype Capacity() const;
     void Changed();
 
     std::vector<std::unique_ptr<char[]>> blocks;
+    qsizetype lastBlockBytes = 0;
     qsizetype size = 0;
     int count = 0;
     std::vector<Mark> marks;

@@ -67,11 +67,12 @@ check() {
 
 # desktop_start PROGRAM: a display of its own with a window manager on its
 # default configuration: openbox, or the one DESKTOP_WM names (icewm,
-# fluxbox...). PROGRAM is the executable that program_start starts.
+# fluxbox...), DESKTOP_SIZE (WIDTHxHEIGHT) large, 1280x1024 unless set.
+# PROGRAM is the executable that program_start starts.
 desktop_start() {
   local manager=${DESKTOP_WM:-openbox}
   desktop_tools "$1" "$manager"
-  private_display_start "$manager" || { fail "the desktop did not start"; exit 1; }
+  private_display_start "$manager" "${DESKTOP_SIZE:-1280x1024}" || { fail "the desktop did not start"; exit 1; }
   export QT_QPA_PLATFORM=xcb
 }
 
@@ -123,7 +124,7 @@ desktop_tools() {
   [ -x "$desktop_program" ] || { echo "desktop: no program at $1" >&2; exit 1; }
   shift
   local tool
-  for tool in Xvfb "$@" xdotool xprop xwininfo jq flock xclip import; do
+  for tool in Xvfb "$@" xdotool xprop xwininfo jq flock xclip import convert; do
     command -v "$tool" >/dev/null \
       || { echo "desktop: $tool is missing (scripts/install-deps test installs it)" >&2; exit 1; }
   done
@@ -257,14 +258,21 @@ control_centre() {
 # click WINDOW UNIT CONTROL: a left click at the centre of the control, where
 # the learner sees it; it fails when another window covers that point.
 click() {
-  local point under
+  local point
   point=$(control_centre "$2" "$3")
   [ -n "$point" ] || { echo "desktop: no control $3 in $2" >&2; return 1; }
   # shellcheck disable=SC2086
-  xdotool mousemove --sync --window "$1" $point
+  click_at "$1" $point "$3"
+}
+
+# click_at WINDOW X Y [WHAT]: a left click at that point of the window's client
+# area; it fails when another window covers the point (WHAT names it).
+click_at() {
+  local under
+  xdotool mousemove --sync --window "$1" "$2" "$3"
   under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
   [ "$(top_level "$under")" = "$(top_level "$1")" ] \
-    || { fail "$3 of \"$(caption "$1")\" cannot be clicked: another window covers it"; return; }
+    || { fail "${4:-$2,$3} of \"$(caption "$1")\" cannot be clicked: another window covers it"; return; }
   xdotool click 1
 }
 
@@ -329,14 +337,7 @@ contains() { [[ $2 == *"$1"* ]]; }
 # wait_until COMMAND...: waits until the command succeeds, looking again
 # every tenth of a second; fails when it has not within the wait. (A spy on
 # a property would miss a change made while it starts.)
-wait_until() {
-  local tries
-  for ((tries = desktop_wait * 10; tries > 0; --tries)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_until() { private_display_until "$@"; }
 
 # viewable WINDOW: whether the window is mapped and all its ancestors too.
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
@@ -398,19 +399,25 @@ click_anew() {
 # rectangle less a margin of 4 pixels and its scroll bar), one "#RRGGBB" a
 # line. The window must be in front: what covers it is what is read.
 colours() {
+  colours_image "$@" | convert - -format %c histogram:info:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | sort -u
+}
+
+# colours_image WINDOW UNIT CONTROL: what colours reads, as a picture (PPM).
+colours_image() {
   local inside
   inside=$(jq -r --arg name "$3" '.Controls[] | select(.Name == $name)
         | (if (.ScrollBars // "ssNone") == "ssNone" then 8 else 32 end) as $margins
         | "\(.Width - $margins)x\(.Height - 8)+\(.Left + 4)+\(.Top + 4)"' "$desktop_root/screens/$2.json")
-  import -window "$1" -crop "$inside" +repage -depth 8 -format %c histogram:info:- 2>/dev/null \
-    | grep -o '#[0-9A-F]\{6\}' | sort -u
+  import -window "$1" -crop "$inside" +repage -depth 8 ppm:- 2>/dev/null
 }
 
 # layout_colour UNIT CONTROL: "#RRGGBB", the control's colour as its layout
-# names it, one of the course's (course/Palette.h holds them as 0x00BBGGRR).
+# names it (or its screen's, which it takes where it names none), one of the
+# course's (course/Palette.h holds them as 0x00BBGGRR).
 layout_colour() {
   local name value
-  name=$(jq -r --arg name "$2" '.Controls[] | select(.Name == $name) | .Color' "$desktop_root/screens/$1.json")
+  name=$(jq -r --arg name "$2" '.Color as $screen | .Controls[] | select(.Name == $name) | .Color // $screen' \
+    "$desktop_root/screens/$1.json")
   value=$(sed -n "s/^constexpr TColor $name = \([0-9]*\);.*/\1/p" "$desktop_root/course/Palette.h")
   [ -n "$value" ] || { echo "desktop: $1 $2 is not in a colour of the course" >&2; return 1; }
   printf '#%02X%02X%02X\n' $((value & 255)) $((value >> 8 & 255)) $((value >> 16 & 255))
@@ -429,6 +436,64 @@ shows_text() {
 # its colour.
 wait_blank() { wait_until shows_blank "$@"; }
 shows_blank() { [ "$(colours "$@")" = "$(layout_colour "$2" "$3")" ]; }
+
+# strongest_contrast WINDOW UNIT CONTROL: the greatest contrast (1 to 21, as
+# the Web Content Accessibility Guidelines measure it) between the control's
+# layout colour and a colour shown inside it, in tenths: its text where it
+# shows any.
+strongest_contrast() {
+  local ground hex
+  ground=$(layout_colour "$2" "$3") || return
+  { echo "$ground"; colours "$@"; } | while read -r hex; do
+    echo "$((16#${hex:1:2})) $((16#${hex:3:2})) $((16#${hex:5:2}))"
+  done | awk '
+    function channel(c) { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4 }
+    function luminance() { return 0.2126 * channel($1) + 0.7152 * channel($2) + 0.0722 * channel($3) }
+    NR == 1 { ground = luminance(); best = 1; next }
+    { shown = luminance()
+      ratio = shown > ground ? (shown + 0.05) / (ground + 0.05) : (ground + 0.05) / (shown + 0.05)
+      if (ratio > best) best = ratio }
+    END { printf "%d\n", best * 10 }'
+}
+
+# shown_digest WINDOW UNIT CONTROL: a digest of what the control shows, to
+# tell whether it changed.
+shown_digest() { colours_image "$@" | md5sum | cut -d' ' -f1; }
+
+# frame WINDOW: "LEFT TOP RIGHT BOTTOM", the window's frame on the root window
+# (its client area and the extents the window manager gives it), the right and
+# bottom ones past its last pixel.
+frame() {
+  local client extents
+  read -r -a client <<<"$(xwininfo -id "$1" | sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | tr '\n' ' ')"
+  read -r -a extents <<<"$(property "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)"
+  [ ${#extents[@]} -eq 4 ] || extents=(0 0 0 0)
+  echo "$((client[0] - extents[0])) $((client[1] - extents[2])) $((client[0] + client[2] + extents[1]))" \
+    "$((client[1] + client[3] + extents[3]))"
+}
+
+# work_area: "LEFT TOP RIGHT BOTTOM", the desktop less the window manager's
+# panels, as it tells it.
+work_area() {
+  local area
+  read -r -a area <<<"$(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ,)"
+  echo "${area[0]} ${area[1]} $((area[0] + area[2])) $((area[1] + area[3]))"
+}
+
+# program_stacking: the captions of the program's shown windows as the X
+# server stacks their frames, the topmost first, one a line. (Not the window
+# manager's _NET_CLIENT_LIST_STACKING: icewm leaves it as it was when a click
+# raises a window.)
+program_stacking() {
+  local id
+  local -A shown
+  for id in $(xdotool search --onlyvisible --class '^Capitol$' 2>/dev/null); do
+    shown[$(top_level "$id")]=$(caption "$id")
+  done
+  for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    [ -z "${shown[$((id))]+set}" ] || echo "${shown[$((id))]}"
+  done
+}
 
 # property WINDOW NAME: the window's property NAME as xprop prints it.
 property() { xprop -id "$1" "$2" 2>/dev/null; }

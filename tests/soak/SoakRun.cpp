@@ -1,10 +1,13 @@
 // A bounded random run of the course, as a restless learner would use it:
 // clicks anywhere on the screens, keys, typing, closing and reopening
 // screens, play and pause, minimising and restoring the title screen; then
-// open-close cycles of every screen. It fails on an input that the program
-// does not answer within thirty seconds (a hang), on any error box, and, with
-// --check-memory, on resident memory that grows by more than 5 MiB over the
-// cycles. Under the sanitizers, their reports fail it too.
+// open-close cycles of every screen, each shown until the window system has
+// activated it. It fails on an input that the program does not answer within
+// thirty seconds (a hang), on any error box, and, with --check-memory, on a
+// heap that grows by half a MiB or more per thousand cycles or resident memory
+// that grows by more than 5 MiB over them. Under the sanitizers, their reports
+// fail it too. Offscreen unless QT_QPA_PLATFORM says otherwise;
+// tests/soak/soak-on-x11 runs it on X11 with a window manager.
 //
 //   SoakRun SECONDS CYCLES [--check-memory] [--seed N]   (in the content folder)
 #include "CourseStart.h"
@@ -17,23 +20,45 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <thread>
 
+#include <malloc.h>
 #include <unistd.h>
+
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer's count of the bytes allocated and not freed (its
+// allocator_interface.h, which GCC does not install).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
 // Long enough that only a hang reaches it, not a busy machine: how fast the
 // screens answer is measured by the benchmarks.
 constexpr auto AnswerLimit = std::chrono::seconds(30);
-constexpr long GrowthLimit = 5 * 1024 * 1024;
+// What the cycles may add: to the heap, half a MiB per thousand cycles (what
+// the screens keep of every showing is counted here); to resident memory,
+// which also holds what the heap has freed, 5 MiB. AddressSanitizer holds
+// freed memory back, so there resident memory tells nothing.
+constexpr double HeapGrowthPerCycle = 512.0 * 1024 / 1000;
+constexpr long ResidentGrowthLimit = 5 * 1024 * 1024;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool ResidentGrowthTells = false;
+#else
+constexpr bool ResidentGrowthTells = true;
+#endif
+// Cycles run before the memory is first measured, so that caches filled by
+// the first showings (glyphs, layouts, pictures) are not counted as growth.
+constexpr int WarmUpCycles = 10;
 
 // Ends the process when the user-interface thread has not come back from an
 // input within the limit: a hang shows as a failure naming the input.
@@ -88,6 +113,32 @@ long ResidentBytes()
         std::fclose(statm);
     }
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+// The bytes the program has allocated and not freed; under AddressSanitizer,
+// which stands in for malloc, its own count.
+long HeapInUse()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return long(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return long(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+// Runs the event loop until the condition holds, looking again whenever the
+// window system moves the keyboard to another window. A condition that never
+// comes is a hang for the watcher.
+void RunUntilFocusMoves(const std::function<bool()>& holds)
+{
+    QEventLoop loop;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [&] {
+        if (holds())
+            loop.quit();
+    });
+    if (!holds())
+        loop.exec();
 }
 
 QList<TForm*> Screens()
@@ -197,18 +248,24 @@ private:
     QList<TForm*> screens;
 };
 
-// Shows and closes every screen but the main window, cycles times.
+// Shows and closes every screen but the main window, cycles times: each
+// screen is shown until it is the active window and closed until another
+// one is, as a learner's clicks would have it.
 void OpenAndClose(int cycles, HangWatch& watch)
 {
     for (int cycle = 0; cycle < cycles; ++cycle) {
         for (TForm* screen : Screens()) {
             if (screen == Application->MainForm())
                 continue;
-            watch.Answered("an open-close cycle");
+            watch.Answered("a screen shown, until it is active");
             screen->Show();
-            QApplication::processEvents();
+            RunUntilFocusMoves([screen] { return QApplication::activeWindow() == screen; });
+            watch.Answered("a screen closed, until another one is active");
             screen->close();
-            QApplication::processEvents();
+            RunUntilFocusMoves([screen] {
+                const QWidget* active = QApplication::activeWindow();
+                return active && active != screen;
+            });
         }
     }
 }
@@ -267,19 +324,28 @@ int main(int argc, char* argv[])
     }
     watch.Answered("the last input");
 
-    OpenAndClose(1, watch);
-    const long before = ResidentBytes();
+    OpenAndClose(WarmUpCycles, watch);
+    const long residentBefore = ResidentBytes();
+    const long heapBefore = HeapInUse();
     OpenAndClose(cycles, watch);
-    const long growth = ResidentBytes() - before;
-    std::printf("soak: %ld inputs; resident memory over the cycles: %.1f MiB, then %+.2f MiB\n", inputs,
-                before / 1048576.0, growth / 1048576.0);
+    const long residentGrowth = ResidentBytes() - residentBefore;
+    const long heapGrowth = HeapInUse() - heapBefore;
+    std::printf("soak: %ld inputs on %s; over the cycles: resident memory %.2f MiB, then %+.2f MiB; heap in use "
+                "%.2f MiB, then %+.2f MiB\n",
+                inputs, qPrintable(QGuiApplication::platformName()), residentBefore / 1048576.0,
+                residentGrowth / 1048576.0, heapBefore / 1048576.0, heapGrowth / 1048576.0);
 
     bool failed = false;
     for (const QString& box : boxes) {
         std::fprintf(stderr, "soak: FAILED: an error box said: %s\n", qPrintable(box));
         failed = true;
     }
-    if (checkMemory && growth > GrowthLimit) {
+    if (checkMemory && cycles > 0 && double(heapGrowth) >= HeapGrowthPerCycle * cycles) {
+        std::fprintf(stderr, "soak: FAILED: the heap grew by %.0f bytes a cycle, 0.5 MiB a thousand cycles or more\n",
+                     double(heapGrowth) / cycles);
+        failed = true;
+    }
+    if (checkMemory && ResidentGrowthTells && residentGrowth > ResidentGrowthLimit) {
         std::fprintf(stderr, "soak: FAILED: resident memory grew by more than 5 MiB over the cycles\n");
         failed = true;
     }

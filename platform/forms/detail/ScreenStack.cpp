@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -64,6 +65,9 @@ void ScreenStack::Show(QWidget* screen)
 
 void ScreenStack::Activated(QWidget* screen)
 {
+    if (std::exchange(away, false) && IsMain(screen) && !aboveMainWhenLeft.empty())
+        QMetaObject::invokeMethod(
+            this, [this] { BringBackAboveMain(); }, Qt::QueuedConnection);
     const auto place = std::find(activations.begin(), activations.end(), screen);
     if (place != activations.end())
         std::rotate(activations.begin(), place, place + 1);
@@ -82,6 +86,41 @@ void ScreenStack::Activated(QWidget* screen)
                 HandOver(target);
         },
         Qt::QueuedConnection);
+}
+
+// The window manager's stacking is read now: coming back, it has already
+// raised the screen it activates.
+void ScreenStack::Deactivated()
+{
+    away = true;
+    aboveMainWhenLeft.clear();
+    for (QWidget* screen : TopFirst()) {
+        if (IsMain(screen))
+            break;
+        if (screen->isVisible() && !screen->isMinimized())
+            aboveMainWhenLeft.emplace_back(screen);
+    }
+}
+
+// The lowest first, so that each one raised comes above the one before; the
+// one last active comes last, on top, with the keyboard.
+void ScreenStack::BringBackAboveMain()
+{
+    std::vector<QWidget*> screens;
+    for (auto screen = aboveMainWhenLeft.rbegin(); screen != aboveMainWhenLeft.rend(); ++screen) {
+        if (*screen && (*screen)->isVisible() && !(*screen)->isMinimized())
+            screens.push_back(*screen);
+    }
+    aboveMainWhenLeft.clear();
+    if (screens.empty())
+        return;
+    const auto lastActive = std::find_first_of(activations.begin(), activations.end(), screens.begin(), screens.end());
+    QWidget* top = lastActive != activations.end() ? *lastActive : screens.back();
+    for (QWidget* screen : screens) {
+        if (screen != top)
+            screen->raise();
+    }
+    Show(top);
 }
 
 void ScreenStack::Closed(QWidget* screen)

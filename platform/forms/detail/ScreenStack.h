@@ -26,6 +26,11 @@ class QWidget;
 //   program shows a screen of its own accord;
 // - minimising the main screen hides every other shown screen, minimised ones
 //   too; restoring it shows them all again, none minimised, stacked as before;
+// - coming back from another program through the main screen (the one the
+//   taskbar and Alt+Tab offer) brings back above it the screens that lay above
+//   it when the program was left, in their order, the one last active on top
+//   with the keyboard; a click on the main screen while the program is active
+//   still brings the main screen to the front;
 // - closing the main screen ends the program, closing another hides it.
 // The desktop's stacking and the clock are given, so the rules can be tried
 // with any stacking and any time.
@@ -61,6 +66,8 @@ public:
     void Show(QWidget* screen);
     // The window system made the screen the active window.
     void Activated(QWidget* screen);
+    // The program lost the keyboard to another program.
+    void Deactivated();
     // The learner closed the screen: the main screen ends the program
     // (OnMainClosed), another is hidden and the keyboard handed over.
     void Closed(QWidget* screen);
@@ -78,6 +85,7 @@ private:
     void HandOver(QWidget* screen);
     void MainMinimized();
     void MainRestored();
+    void BringBackAboveMain();
 
     QString title;
     Stacking stacking;
@@ -86,6 +94,10 @@ private:
     // Every screen, the last active first.
     std::vector<QWidget*> activations;
     std::vector<QWidget*> hiddenWithMain;
+    // While another program has the keyboard: the screens that lay above the
+    // main screen when the program was left, the topmost first.
+    bool away = false;
+    std::vector<QPointer<QWidget>> aboveMainWhenLeft;
     // The screen the keyboard was last handed to, while the hold lasts.
     QPointer<QWidget> handedTo;
     qint64 handedAt = 0;

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 typedef struct _GstBus GstBus;
 typedef struct _GstElement GstElement;
@@ -31,6 +32,7 @@ public:
     void Stop();
     void SeekToStart();
     void SeekToEnd();
+    QString TakePlayFailure();
 
     static void SetAudioSink(const QString& factoryName);
 
@@ -44,15 +46,21 @@ private:
         void operator()(GstBus* bus) const;
     };
 
-    void MakePipeline(const QString& uri);
+    void MakePipeline();
     void ListenForPlayEnd();
+    bool StartPlaying();
     bool Cue();
     void Release();
+    void DropOutput();
+    QString EngineFailure();
     void RequestNotify();
     void FinishNotify();
     void PlayEnded(int generation, bool atTrackEnd);
 
     MediaDevice& device;
+    // The track as opened, so that a play that fails can check it anew.
+    QString fileName;
+    QString uri;
     std::unique_ptr<GstElement, PipelineRelease> pipeline;
     std::unique_ptr<GstBus, BusRelease> bus;
     TMPModes mode = mpNotReady;
@@ -63,6 +71,11 @@ private:
     qint64 position = 0;
     bool atEnd = false;
     bool notifyPending = false;
+    QString playFailure;
+    // The first error the engine reported since the last start of a play,
+    // written on the engine's threads.
+    std::mutex engineFailureLock;
+    QString engineFailure;
     // Counts the commands that end a play, so that an end of stream reported
     // by the engine before such a command is not taken for a later one.
     std::atomic<int> playGeneration = 0;

@@ -4,6 +4,9 @@
 #include "MediaEngine.h"
 #include "TrackProbeAhead.h"
 
+#include <cstring>
+#include <utility>
+
 namespace {
 
 // playbin's flag for its sound streams: nothing else of a track is decoded or shown.
@@ -29,6 +32,23 @@ bool ChangeState(GstElement* pipeline, GstState state, bool wait)
     return !wait || Settle(pipeline);
 }
 
+// The engine's text for an error, said to come from the sound output where an
+// audio sink raised it: the sink's own text names only the call that failed.
+QString ErrorText(GstMessage* message)
+{
+    GError* error = nullptr;
+    gst_message_parse_error(message, &error, nullptr);
+    QString text = EngineErrorText(error);
+    g_clear_error(&error);
+    const GstObject* source = GST_MESSAGE_SRC(message);
+    if (source && GST_IS_ELEMENT(source)) {
+        const gchar* klass = gst_element_get_metadata(GST_ELEMENT(source), GST_ELEMENT_METADATA_KLASS);
+        if (klass && strstr(klass, "Sink") && strstr(klass, "Audio"))
+            text = QStringLiteral("The sound output stopped: %1").arg(text);
+    }
+    return text;
+}
+
 } // namespace
 
 void MediaDevice::Engine::PipelineRelease::operator()(GstElement* pipeline) const
@@ -49,11 +69,13 @@ void MediaDevice::Engine::SetAudioSink(const QString& factoryName)
 
 MediaDevice::Engine::Engine(MediaDevice& device, const QString& fileName)
     : device(device)
+    , fileName(fileName)
 {
     const ProbedTrack track = TakeProbedTrack(fileName);
     length = track.contents.length;
     canPlay = track.contents.sound;
-    MakePipeline(track.uri);
+    uri = track.uri;
+    MakePipeline();
     gst_element_set_state(pipeline.get(), GST_STATE_READY);
     mode = mpStopped;
     ListenForPlayEnd();
@@ -67,7 +89,7 @@ MediaDevice::Engine::~Engine()
     gst_bus_set_sync_handler(bus.get(), nullptr, nullptr, nullptr);
 }
 
-void MediaDevice::Engine::MakePipeline(const QString& uri)
+void MediaDevice::Engine::MakePipeline()
 {
     GstElement* playbin = gst_element_factory_make("playbin", nullptr);
     if (!playbin)
@@ -78,7 +100,8 @@ void MediaDevice::Engine::MakePipeline(const QString& uri)
 }
 
 // From now on the bus keeps nothing: the end of a stream, or an error while
-// playing, comes back to this device's thread as a posted event.
+// playing, comes back to this device's thread as a posted event. The first
+// error's text is kept for the play that it ends or keeps from starting.
 void MediaDevice::Engine::ListenForPlayEnd()
 {
     while (GstMessage* stale = gst_bus_pop(bus.get()))
@@ -88,6 +111,12 @@ void MediaDevice::Engine::ListenForPlayEnd()
         [](GstBus*, GstMessage* message, gpointer data) {
             auto* engine = static_cast<Engine*>(data);
             const GstMessageType type = GST_MESSAGE_TYPE(message);
+            if (type == GST_MESSAGE_ERROR) {
+                const QString text = ErrorText(message);
+                const std::lock_guard<std::mutex> lock(engine->engineFailureLock);
+                if (engine->engineFailure.isEmpty())
+                    engine->engineFailure = text;
+            }
             if (type == GST_MESSAGE_EOS || type == GST_MESSAGE_ERROR) {
                 const int generation = engine->playGeneration;
                 const bool atTrackEnd = type == GST_MESSAGE_EOS;
@@ -133,6 +162,43 @@ void MediaDevice::Engine::Release()
     ++playGeneration;
 }
 
+// After a failure the sound output goes altogether: the null state closes
+// its connection to the sound server, which a server that died leaves broken,
+// and the next play opens an output anew. playbin forgets a track that failed
+// to start, so it is given the track again.
+void MediaDevice::Engine::DropOutput()
+{
+    position = Position();
+    gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+    g_object_set(pipeline.get(), "uri", uri.toUtf8().constData(), nullptr);
+    hasOutput = false;
+    ++playGeneration;
+}
+
+QString MediaDevice::Engine::EngineFailure()
+{
+    const std::lock_guard<std::mutex> lock(engineFailureLock);
+    return engineFailure.isEmpty() ? EngineErrorText(nullptr) : engineFailure;
+}
+
+// The sound output is found on the first play, and looked for again on the
+// next play if none opened.
+bool MediaDevice::Engine::StartPlaying()
+{
+    {
+        const std::lock_guard<std::mutex> lock(engineFailureLock);
+        engineFailure.clear();
+    }
+    if (!hasOutput) {
+        g_object_set(pipeline.get(), "audio-sink", OpenAudioOutput(AudioSinkFactory()), nullptr);
+        hasOutput = true;
+    }
+    return Cue() && ChangeState(pipeline.get(), GST_STATE_PLAYING, false);
+}
+
+// A play that does not start finds why: the track is checked as the open
+// checks it, which raises the open's error for a track changed or deleted
+// since, and then played once more on a sound output looked for anew.
 bool MediaDevice::Engine::Play()
 {
     if (!canPlay)
@@ -143,15 +209,14 @@ bool MediaDevice::Engine::Play()
         FinishNotify();
         return true;
     }
-    // The sound output is found on the first play, and looked for again on
-    // the next play if none opened.
-    if (!hasOutput) {
-        g_object_set(pipeline.get(), "audio-sink", OpenAudioOutput(AudioSinkFactory()), nullptr);
-        hasOutput = true;
-    }
-    if (mode != mpPlaying && !(Cue() && ChangeState(pipeline.get(), GST_STATE_PLAYING, false))) {
-        gst_element_set_state(pipeline.get(), GST_STATE_READY);
-        return false;
+    if (mode != mpPlaying && !StartPlaying()) {
+        DropOutput();
+        ProbeTrackFile(fileName);
+        if (!StartPlaying()) {
+            const QString failure = EngineFailure();
+            DropOutput();
+            throw EMCIDeviceError(failure);
+        }
     }
     mode = mpPlaying;
     RequestNotify();
@@ -216,11 +281,24 @@ void MediaDevice::Engine::FinishNotify()
         Qt::QueuedConnection);
 }
 
+QString MediaDevice::Engine::TakePlayFailure()
+{
+    return std::exchange(playFailure, {});
+}
+
+// A play that failed (a sound server gone, a track cut short) keeps its
+// failure for the notification, once: the messages that follow the first
+// carry an older generation.
 void MediaDevice::Engine::PlayEnded(int generation, bool atTrackEnd)
 {
     if (generation != playGeneration)
         return;
-    Release();
+    if (atTrackEnd) {
+        Release();
+    } else {
+        playFailure = EngineFailure();
+        DropOutput();
+    }
     mode = mpStopped;
     atEnd = atTrackEnd;
     FinishNotify();

@@ -29,6 +29,7 @@ public:
     void Stop();
     void SeekToStart();
     void SeekToEnd();
+    QString TakePlayFailure();
 
     // MCI plays through the system's sound output; there is no sink to choose.
     static void SetAudioSink(const QString&) { }
@@ -49,4 +50,6 @@ private:
     // Whether the device stands at the end of the track: a play ran to it, or a
     // seek went there.
     bool atEnd = false;
+    // What ended the last play when MCI notified its failure; taken once.
+    QString playFailure;
 };

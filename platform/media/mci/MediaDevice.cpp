@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QUrl>
 
+#include <utility>
+
 #include <windows.h>
 
 #include <mmsystem.h>
@@ -217,11 +219,19 @@ void MediaDevice::Engine::SeekToEnd()
     atEnd = true;
 }
 
-// A play that ran to its end leaves the device stopped at the end.
+QString MediaDevice::Engine::TakePlayFailure()
+{
+    return std::exchange(playFailure, {});
+}
+
+// A play that ran to its end leaves the device stopped at the end; one that
+// MCI gave up on is reported, as MCI says no more than that it failed.
 void MediaDevice::Engine::Notified(quintptr flags)
 {
     if ((flags & MCI_NOTIFY_SUCCESSFUL) && Mode() == mpStopped)
         atEnd = true;
+    if (flags & MCI_NOTIFY_FAILURE)
+        playFailure = QStringLiteral("The media device stopped playing the track because of an error");
     Notify();
 }
 
