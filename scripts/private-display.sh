@@ -50,14 +50,15 @@ private_display_homes=()
 manager_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # private_display_until COMMAND...: waits until the command succeeds, looking
-# again every tenth of a second, within the bound.
+# again every tenth of a second, within the bound. The bound is on the clock,
+# not a count of looks, since a look can itself take a while (listening for
+# half a second, asking a busy window manager).
 private_display_until() {
-  local tries
-  for ((tries = private_display_wait * 10; tries > 0; --tries)); do
-    "$@" && return 0
+  local deadline=$((SECONDS + private_display_wait))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # end_process PID: asks the process to end (SIGTERM) and waits until it has

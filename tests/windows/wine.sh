@@ -143,6 +143,13 @@ silent() { ! sound; }
 # wait_sound, wait_silence: waits until sound reaches the sink, or none does.
 wait_sound() { wait_until sound; }
 wait_silence() { wait_until silent; }
+# stays_silent: no sound reaches the sink for three seconds.
+stays_silent() {
+  local samples=6
+  while ((samples-- > 0)); do
+    silent || return
+  done
+}
 
 # wine_processes: the processes started in this prefix (the program, Wine's
 # services, wineserver), by their environment.
