@@ -44,8 +44,9 @@ $(TEST_BUILD)/build.ninja: | test-deps
 # Every test: the package is built, installed into a scratch root and started
 # from its launcher; then the test programs, under AddressSanitizer and
 # UndefinedBehaviorSanitizer, with no display and no sound card needed; then
-# a few seconds of each fuzzer; then the course for Windows under Wine.
-test: test-deps package $(TEST_BUILD)/build.ninja fuzz-build
+# a few seconds of each fuzzer; then the course for Windows under Wine, on
+# the Qt for Windows that meanwhile built in the background.
+test: test-deps windows-ahead package $(TEST_BUILD)/build.ninja fuzz-build
 	bash tests/package/check-package $(BUILD)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -92,10 +93,16 @@ assets: deps $(BUILD)/build.ninja
 # Capitol.exe for 64-bit Windows in build-windows/, cross-built with MinGW-w64
 # on qtbase and libjpeg-turbo built once into ~/.cache/capitol/windows, with
 # its package folder, zip and installer.
-.PHONY: windows windows-test
+.PHONY: windows windows-ahead windows-test
 WINDOWS_PACKAGE := build-windows/Capitol-$(shell awk '/^project.Capitol VERSION/ { print $$3 }' CMakeLists.txt)-win64
 windows:
 	bash scripts/build-windows
+
+# Qt for Windows takes longer to build than anything else and needs nothing
+# else: on a first run of the tests it builds in the background while the
+# Linux ones run, and `make windows` waits for it.
+windows-ahead: test-deps
+	bash scripts/build-windows --ahead
 
 # The packaged program under Wine, as a learner meets it, and its installer.
 windows-test: windows
