@@ -22,6 +22,9 @@ TMemo::TMemo(QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setCursor(Qt::IBeamCursor);
     verticalScrollBar()->setSingleStep(1);
+    MarkScrollBarsOpaque();
+    layoutAhead.setSingleShot(true);
+    connect(&layoutAhead, &QTimer::timeout, this, &TMemo::LayOutAhead);
 }
 
 void TMemo::Load(const TMemoProperties& properties)
@@ -109,6 +112,51 @@ TMemo::Row TMemo::LastTop()
 int TMemo::RowsPerPage() const
 {
     return std::max(1, viewport()->height() / fontMetrics().lineSpacing() - 1);
+}
+
+std::optional<TMemo::Row> TMemo::SegmentBelow(Row row) const
+{
+    if (row.segment + 1 < rows.SegmentCount(row.line))
+        return Row{row.line, row.segment + 1, 0};
+    if (row.line + 1 < rows.LineCount())
+        return Row{row.line + 1, 0, 0};
+    return std::nullopt;
+}
+
+std::optional<TMemo::Row> TMemo::SegmentAbove(Row row) const
+{
+    if (row.segment > 0)
+        return Row{row.line, row.segment - 1, 0};
+    if (row.line > 0)
+        return Row{row.line - 1, rows.SegmentCount(row.line - 1) - 1, 0};
+    return std::nullopt;
+}
+
+// Lays out the first segment, from block on in the direction of next and
+// within reach of block's top, that is not laid out yet; whether there was one.
+bool TMemo::LayOutOneAhead(std::optional<Row> block, qreal reach, std::optional<Row> (TMemo::*next)(Row) const)
+{
+    for (qreal height = 0; block && height < reach; block = (this->*next)(*block)) {
+        if (!rows.IsLaidOut(block->line, block->segment)) {
+            rows.LayoutOf(block->line, block->segment);
+            return true;
+        }
+        height += rows.SegmentHeight(block->line, block->segment);
+    }
+    return false;
+}
+
+// The segments in view were laid out by the paint; those down to a page below
+// the view come first, then those up to a page above it, one a turn.
+void TMemo::LayOutAhead()
+{
+    if (!isVisible())
+        return;
+    const qreal page = viewport()->height();
+    const qreal aboveView = rows.RowTop(top);
+    if (LayOutOneAhead(Row{top.line, top.segment, 0}, aboveView - TopMargin() + 2 * page, &TMemo::SegmentBelow)
+        || LayOutOneAhead(SegmentAbove(top), page - aboveView, &TMemo::SegmentAbove))
+        layoutAhead.start();
 }
 
 void TMemo::LinesChanged()
@@ -272,20 +320,15 @@ void TMemo::paintEvent(QPaintEvent*)
     const qreal bottom = viewport()->height();
     const int caretSegment = rows.SegmentOf(caret);
     qreal y = TopMargin() - rows.RowTop(top);
-    for (Row block{top.line, top.segment, 0}; y < bottom;) {
-        const QTextLayout& layout = rows.LayoutOf(block.line, block.segment);
+    for (std::optional<Row> block = Row{top.line, top.segment, 0}; block && y < bottom; block = SegmentBelow(*block)) {
+        const QTextLayout& layout = rows.LayoutOf(block->line, block->segment);
         const QPointF origin(margin, y);
-        layout.draw(&painter, origin, SelectionIn(block.line, block.segment));
-        if (block.line == caret.line && block.segment == caretSegment && hasFocus())
-            layout.drawCursor(&painter, origin, caret.column - rows.SegmentStart(block.line, block.segment));
-        y += rows.SegmentHeight(block.line, block.segment);
-        if (block.segment + 1 < rows.SegmentCount(block.line))
-            ++block.segment;
-        else if (block.line + 1 < rows.LineCount())
-            block = {block.line + 1, 0, 0};
-        else
-            break;
+        layout.draw(&painter, origin, SelectionIn(block->line, block->segment));
+        if (block->line == caret.line && block->segment == caretSegment && hasFocus())
+            layout.drawCursor(&painter, origin, caret.column - rows.SegmentStart(block->line, block->segment));
+        y += rows.SegmentHeight(block->line, block->segment);
     }
+    layoutAhead.start();
 }
 
 void TMemo::showEvent(QShowEvent* event)
@@ -333,6 +376,18 @@ void TMemo::changeEvent(QEvent* event)
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         Relayout();
+    if (event->type() == QEvent::StyleChange)
+        MarkScrollBarsOpaque();
+}
+
+// A scroll bar paints all of its pixels, so moving it repaints nothing that
+// lies beneath it (on a reading screen its background picture, drawn scaled
+// on a scaled screen); a style's scroll bars laid over the content are not.
+void TMemo::MarkScrollBarsOpaque()
+{
+    const bool opaque = !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this);
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        bar->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void TMemo::focusInEvent(QFocusEvent* event)
