@@ -1,10 +1,8 @@
 // The paint of a reading text box at the pixel ratios of common screens (1,
 // 1.5 and 2): the first reading screen's box with its text, painted whole, then
 // scrolled one line down with its scroll bar's arrow and painted, then one
-// page down with Page Down and painted; before each, the event loop runs idle
-// for a while, as it does between a learner's key presses. Each figure is the
-// median of fresh processes, started with QT_SCALE_FACTOR on the offscreen
-// plugin.
+// page down with Page Down and painted. Each figure is the median of fresh
+// processes, started with QT_SCALE_FACTOR on the offscreen plugin.
 #include "CourseStart.h"
 #include "TApplication.h"
 #include "TMemo.h"
@@ -12,11 +10,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -30,8 +26,6 @@ namespace {
 
 constexpr int Runs = 15;
 constexpr double FrameTargetMs = 8;
-// The time between two presses of a key held down (its repeat rate).
-constexpr int KeyIntervalMs = 40;
 const char* const Ratios[] = {"1", "1.5", "2"};
 const char* const Figures[] = {"full", "line", "page"};
 
@@ -43,18 +37,9 @@ double Milliseconds(const std::function<void()>& work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The event loop, running what it has to do between two key presses.
-void RunIdle()
-{
-    QEventLoop idle;
-    QTimer::singleShot(KeyIntervalMs, &idle, &QEventLoop::quit);
-    idle.exec();
-}
-
 // One process: the screen shown and its box painted once more, so that what
 // the box lays out and caches on its first paint is ready; then the three
-// paints of the box's text, each after the event loop ran idle, painted and
-// flushed before it returns.
+// paints of the box's text, each painted and flushed before it returns.
 int RunPaints(int argc, char** argv)
 {
     const std::unique_ptr<TApplication> application = StartCourse(argc, argv);
@@ -66,14 +51,11 @@ int RunPaints(int argc, char** argv)
     QCoreApplication::processEvents();
     box->viewport()->repaint();
 
-    RunIdle();
     std::printf("full %.3f\n", Milliseconds([box] { box->viewport()->repaint(); }));
-    RunIdle();
     std::printf("line %.3f\n", Milliseconds([box] {
                     box->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
                     box->viewport()->repaint();
                 }));
-    RunIdle();
     std::printf("page %.3f\n", Milliseconds([box] {
                     QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
                     QCoreApplication::sendEvent(box, &pageDown);

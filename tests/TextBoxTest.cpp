@@ -62,7 +62,6 @@ private slots:
     void aLineWithoutBreaksWrapsByCharacters();
     void rowsOfALongLineStartAtWords();
     void scrollRangeFollowsTheLineCount();
-    void rowsAroundTheViewAreLaidOutAhead();
     void copyTakesTheSelection();
 };
 
@@ -289,26 +288,6 @@ void TextBoxTest::scrollRangeFollowsTheLineCount()
     QCOMPARE(scroll->maximum(), 0);
     QCOMPARE(scroll->value(), 0);
     QVERIFY(box->WholeTextFits());
-}
-
-// Once idle after a paint, the box has laid out the rows from a page above its
-// view to a page below it, and no further, so a long text is still laid out
-// only where it is read.
-void TextBoxTest::rowsAroundTheViewAreLaidOutAhead()
-{
-    auto box = MakeBox("ssVertical", QSize(300, 120));
-    box->Lines->Clear();
-    box->Lines->AddStrings(Numbered(300));
-    const int fit = box->viewport()->height() / box->fontMetrics().lineSpacing();
-    constexpr int top = 100;
-    box->verticalScrollBar()->setValue(top);
-    box->viewport()->repaint();
-    const TextRows& rows = box->Rows();
-    WAIT_VERIFY(rows.IsLaidOut(top + 2 * fit - 1, 0) && rows.IsLaidOut(top - fit, 0));
-    for (int turn = 0; turn < fit; ++turn)
-        QCoreApplication::processEvents();
-    QVERIFY(!rows.IsLaidOut(top + 2 * fit + 2, 0));
-    QVERIFY(!rows.IsLaidOut(top - fit - 2, 0));
 }
 
 void TextBoxTest::copyTakesTheSelection()

@@ -23,8 +23,6 @@ TMemo::TMemo(QWidget* parent)
     viewport()->setCursor(Qt::IBeamCursor);
     verticalScrollBar()->setSingleStep(1);
     MarkScrollBarsOpaque();
-    layoutAhead.setSingleShot(true);
-    connect(&layoutAhead, &QTimer::timeout, this, &TMemo::LayOutAhead);
 }
 
 void TMemo::Load(const TMemoProperties& properties)
@@ -112,51 +110,6 @@ TMemo::Row TMemo::LastTop()
 int TMemo::RowsPerPage() const
 {
     return std::max(1, viewport()->height() / fontMetrics().lineSpacing() - 1);
-}
-
-std::optional<TMemo::Row> TMemo::SegmentBelow(Row row) const
-{
-    if (row.segment + 1 < rows.SegmentCount(row.line))
-        return Row{row.line, row.segment + 1, 0};
-    if (row.line + 1 < rows.LineCount())
-        return Row{row.line + 1, 0, 0};
-    return std::nullopt;
-}
-
-std::optional<TMemo::Row> TMemo::SegmentAbove(Row row) const
-{
-    if (row.segment > 0)
-        return Row{row.line, row.segment - 1, 0};
-    if (row.line > 0)
-        return Row{row.line - 1, rows.SegmentCount(row.line - 1) - 1, 0};
-    return std::nullopt;
-}
-
-// Lays out the first segment, from block on in the direction of next and
-// within reach of block's top, that is not laid out yet; whether there was one.
-bool TMemo::LayOutOneAhead(std::optional<Row> block, qreal reach, std::optional<Row> (TMemo::*next)(Row) const)
-{
-    for (qreal height = 0; block && height < reach; block = (this->*next)(*block)) {
-        if (!rows.IsLaidOut(block->line, block->segment)) {
-            rows.LayoutOf(block->line, block->segment);
-            return true;
-        }
-        height += rows.SegmentHeight(block->line, block->segment);
-    }
-    return false;
-}
-
-// The segments in view were laid out by the paint; those down to a page below
-// the view come first, then those up to a page above it, one a turn.
-void TMemo::LayOutAhead()
-{
-    if (!isVisible())
-        return;
-    const qreal page = viewport()->height();
-    const qreal aboveView = rows.RowTop(top);
-    if (LayOutOneAhead(Row{top.line, top.segment, 0}, aboveView - TopMargin() + 2 * page, &TMemo::SegmentBelow)
-        || LayOutOneAhead(SegmentAbove(top), page - aboveView, &TMemo::SegmentAbove))
-        layoutAhead.start();
 }
 
 void TMemo::LinesChanged()
@@ -320,15 +273,20 @@ void TMemo::paintEvent(QPaintEvent*)
     const qreal bottom = viewport()->height();
     const int caretSegment = rows.SegmentOf(caret);
     qreal y = TopMargin() - rows.RowTop(top);
-    for (std::optional<Row> block = Row{top.line, top.segment, 0}; block && y < bottom; block = SegmentBelow(*block)) {
-        const QTextLayout& layout = rows.LayoutOf(block->line, block->segment);
+    for (Row block{top.line, top.segment, 0}; y < bottom;) {
+        const QTextLayout& layout = rows.LayoutOf(block.line, block.segment);
         const QPointF origin(margin, y);
-        layout.draw(&painter, origin, SelectionIn(block->line, block->segment));
-        if (block->line == caret.line && block->segment == caretSegment && hasFocus())
-            layout.drawCursor(&painter, origin, caret.column - rows.SegmentStart(block->line, block->segment));
-        y += rows.SegmentHeight(block->line, block->segment);
+        layout.draw(&painter, origin, SelectionIn(block.line, block.segment));
+        if (block.line == caret.line && block.segment == caretSegment && hasFocus())
+            layout.drawCursor(&painter, origin, caret.column - rows.SegmentStart(block.line, block.segment));
+        y += rows.SegmentHeight(block.line, block.segment);
+        if (block.segment + 1 < rows.SegmentCount(block.line))
+            ++block.segment;
+        else if (block.line + 1 < rows.LineCount())
+            block = {block.line + 1, 0, 0};
+        else
+            break;
     }
-    layoutAhead.start();
 }
 
 void TMemo::showEvent(QShowEvent* event)

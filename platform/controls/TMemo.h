@@ -6,7 +6,6 @@
 #include "TextRows.h"
 
 #include <QAbstractScrollArea>
-#include <QTimer>
 
 #include <optional>
 
@@ -15,10 +14,8 @@
 // stored layout. The box draws, scrolls and moves its caret through the rows
 // of its lines (TextRows), which lay out only what is shown or what the caret
 // moves through, so filling it with a long file costs no more than storing
-// the lines. Once idle after a paint, it lays out the rows a page above and a
-// page below the view, one segment a turn, so that scrolling by a line or a
-// page only paints. The vertical scroll bar counts lines: its value is the
-// line at the top.
+// the lines. The vertical scroll bar counts lines: its value is the line at
+// the top.
 class TMemo : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -95,12 +92,6 @@ private:
     Row FirstTopShowing(Row bottom) const;
     Row LastTop();
     int RowsPerPage() const;
-    // The first row of the segment below, or above, the row's segment; none
-    // at the end, or the start, of the text.
-    std::optional<Row> SegmentBelow(Row row) const;
-    std::optional<Row> SegmentAbove(Row row) const;
-    bool LayOutOneAhead(std::optional<Row> block, qreal reach, std::optional<Row> (TMemo::*next)(Row) const);
-    void LayOutAhead();
 
     void MarkScrollBarsOpaque();
     void LinesChanged();
@@ -125,5 +116,4 @@ private:
     // Where Up and Down keep the caret across rows of other lengths.
     std::optional<qreal> goalX;
     int wheelRemainder = 0;
-    QTimer layoutAhead;
 };

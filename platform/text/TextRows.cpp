@@ -80,7 +80,7 @@ int TextRows::SegmentOf(Position position) const
 // the width by characters.
 const QTextLayout& TextRows::LayoutOf(int line, int segment) const
 {
-    std::unique_ptr<QTextLayout>& layout = layouts[LayoutKey(line, segment)];
+    std::unique_ptr<QTextLayout>& layout = layouts[(qint64(line) << 32) | segment];
     if (layout)
         return *layout;
     const int start = SegmentStart(line, segment);

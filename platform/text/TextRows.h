@@ -62,8 +62,6 @@ public:
     int SegmentOf(Position position) const;
     // The segment's rows, laid out, with the first row's top at 0.
     const QTextLayout& LayoutOf(int line, int segment) const;
-    // Whether the segment's rows are laid out and kept.
-    bool IsLaidOut(int line, int segment) const { return layouts.contains(LayoutKey(line, segment)); }
     // How far the segment's rows reach down, its last row included.
     qreal SegmentHeight(int line, int segment) const;
     // Starts the layout cache afresh once it holds many layouts; called where
@@ -103,7 +101,6 @@ public:
     QRectF CharacterBox(Row top, Position position, qreal height) const;
 
 private:
-    static qint64 LayoutKey(int line, int segment) { return (qint64(line) << 32) | segment; }
     int RowsIn(int line, int segment) const { return LayoutOf(line, segment).lineCount(); }
     QTextLine RowLine(Row row) const { return LayoutOf(row.line, row.segment).lineAt(row.row); }
 
