@@ -22,6 +22,7 @@ TMemo::TMemo(QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setCursor(Qt::IBeamCursor);
     verticalScrollBar()->setSingleStep(1);
+    MarkScrollBarsOpaque();
 }
 
 void TMemo::Load(const TMemoProperties& properties)
@@ -333,6 +334,18 @@ void TMemo::changeEvent(QEvent* event)
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         Relayout();
+    if (event->type() == QEvent::StyleChange)
+        MarkScrollBarsOpaque();
+}
+
+// A scroll bar paints all of its pixels, so moving it repaints nothing that
+// lies beneath it (on a reading screen its background picture, drawn scaled
+// on a scaled screen); a style's scroll bars laid over the content are not.
+void TMemo::MarkScrollBarsOpaque()
+{
+    const bool opaque = !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this);
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        bar->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void TMemo::focusInEvent(QFocusEvent* event)

@@ -93,6 +93,7 @@ private:
     Row LastTop();
     int RowsPerPage() const;
 
+    void MarkScrollBarsOpaque();
     void LinesChanged();
     void Relayout();
     void UpdateScrollRange();
