@@ -132,10 +132,26 @@ bool Near(QRgb a, QRgb b, int tolerance)
         && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
+// The grab of the reading text's box, which a process started again writes
+// beside its layout.
+QString GrabFileOf(const QString& layoutFile)
+{
+    return layoutFile + QStringLiteral(".png");
+}
+
+// In device pixels, as a file holds it.
+QImage ReadingTextGrab()
+{
+    QImage grab = InkedControl(InkedTexts[1])->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    grab.setDevicePixelRatio(1);
+    return grab;
+}
+
 } // namespace
 
 // Started again with the file to write, the program lays the course out at
-// the ratio it was given and writes what TextLayout finds.
+// the ratio it was given and writes what TextLayout finds, and the reading
+// text's grab beside it.
 class TextLayoutWriter : public QObject
 {
     Q_OBJECT
@@ -144,7 +160,9 @@ private slots:
     void writeTextLayout()
     {
         QCOMPARE(CreateScreensIn(SourcePath("content")), QStringList());
-        QVERIFY(WriteFile(qEnvironmentVariable(LayoutFileVariable), TextLayout().join(QLatin1Char('\n')).toUtf8()));
+        const QString file = qEnvironmentVariable(LayoutFileVariable);
+        QVERIFY(WriteFile(file, TextLayout().join(QLatin1Char('\n')).toUtf8()));
+        QVERIFY(ReadingTextGrab().save(GrabFileOf(file)));
     }
 };
 
@@ -158,13 +176,15 @@ private slots:
     void textBreaksAsUnscaled();
     void textIsDrawnAtTheScaledSize_data();
     void textIsDrawnAtTheScaledSize();
+    void textBoxDrawsAsLaidOutInItsOwnFont();
     void picturesAndFacesAreScaledSmoothly_data();
     void picturesAndFacesAreScaledSmoothly();
     void playerFrameAndGlyphKeepTheirWidths();
     void textBoxFrameFillsItsPixels();
 
 private:
-    QStringList LayoutAt(const QString& ratio);
+    QString LayoutFile(const QString& ratio, const QProcessEnvironment& settings) const;
+    QStringList LayoutAt(const QString& ratio, const QProcessEnvironment& settings = {});
 
     QTemporaryDir scratch;
     QStringList unscaled;
@@ -178,11 +198,19 @@ void HighDensityTest::initTestCase()
     unscaled = LayoutAt(QStringLiteral("1"));
 }
 
-QStringList HighDensityTest::LayoutAt(const QString& ratio)
+// Where a process started again at the ratio, with the settings added to its
+// environment, writes its layout; and the layout it writes.
+QString HighDensityTest::LayoutFile(const QString& ratio, const QProcessEnvironment& settings) const
 {
-    const QString file = scratch.filePath(QStringLiteral("layout-%1.txt").arg(ratio));
+    return scratch.filePath(QStringLiteral("layout-%1%2.txt").arg(ratio, settings.keys().join(QString())));
+}
+
+QStringList HighDensityTest::LayoutAt(const QString& ratio, const QProcessEnvironment& settings)
+{
+    const QString file = LayoutFile(ratio, settings);
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(settings);
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), ratio);
     environment.insert(QLatin1String(LayoutFileVariable), file);
     program.setProcessEnvironment(environment);
@@ -243,6 +271,20 @@ void HighDensityTest::textIsDrawnAtTheScaledSize()
         qPrintable(QStringLiteral("ink %1 device pixels high, %2 unscaled").arg(scaledHeight).arg(unscaledHeight)));
     const double mixed = MixedBlocks(control);
     QVERIFY2(mixed > 0.02, qPrintable(QStringLiteral("%1 of the blocks mixed").arg(mixed)));
+}
+
+// A text box lays its text out in a font of its own, whose engine keeps
+// FreeType's cache, and draws it in its own font. A process whose user turned
+// FreeType's cache off lays out in the box's own font: the text it draws is
+// the same to the pixel.
+void HighDensityTest::textBoxDrawsAsLaidOutInItsOwnFont()
+{
+    QProcessEnvironment userSetting;
+    userSetting.insert(QStringLiteral("QT_NO_FT_CACHE"), QStringLiteral("1"));
+    QVERIFY(LayoutAt(QStringLiteral("2"), userSetting).size() > 1);
+    const QImage inOwnFont(GrabFileOf(LayoutFile(QStringLiteral("2"), userSetting)));
+    QVERIFY(!inOwnFont.isNull());
+    QCOMPARE(ReadingTextGrab(), inOwnFont.convertToFormat(QImage::Format_RGB32));
 }
 
 void HighDensityTest::picturesAndFacesAreScaledSmoothly_data()

@@ -1,4 +1,5 @@
 #include "TMemo.h"
+#include "GlyphCache.h"
 #include "ScreenColor.h"
 #include "ScreenFont.h"
 
@@ -80,7 +81,8 @@ bool TMemo::WholeTextFits()
 TextRows TMemo::LaidOut() const
 {
     const qreal width = std::max<qreal>(1, viewport()->width() - 2 * margin);
-    return TextRows(lines, QFont(QAbstractScrollArea::font(), viewport()), width, wordWrap);
+    const QFont drawn(QAbstractScrollArea::font(), viewport());
+    return TextRows(lines, drawn, LayoutFont(drawn), width, wordWrap);
 }
 
 // The top row that shows as many rows above bottom as fit, bottom last.

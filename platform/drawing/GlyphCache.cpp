@@ -1,8 +1,14 @@
 #include "GlyphCache.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
 namespace {
+
+// Whether RequestGlyphCache turned FreeType's cache off itself; a user who
+// turns it off keeps it off everywhere. Windows's font engines are not
+// FreeType's, and their fonts are laid out as they are drawn.
+bool layoutKeepsFreeTypeCache = false;
 
 std::optional<QByteArray> Setting(const char* name)
 {
@@ -42,6 +48,27 @@ void RequestGlyphCache()
 {
     const GlyphCacheEnvironment settings
         = GlyphCacheSettings(GlyphCacheEnvironment::OfProcess(), qGuiApp->devicePixelRatio());
+#ifndef Q_OS_WIN
+    layoutKeepsFreeTypeCache = !qEnvironmentVariableIsSet("QT_NO_FT_CACHE") && settings.noFreeTypeCache.has_value();
+#endif
     SetUnlessSet("QT_NO_FT_CACHE", settings.noFreeTypeCache);
     SetUnlessSet("QT_MAX_CACHED_GLYPH_SIZE", settings.maxCachedGlyphSize);
+}
+
+// Qt makes one engine for each distinct font and reads QT_NO_FT_CACHE as it
+// makes it. Another style strategy makes the font distinct; with FreeType,
+// PreferQuality changes nothing else. The engine is made at once, with
+// FreeType's cache on for that moment; the variable exists already, so
+// changing its value never moves the environment under another thread.
+QFont LayoutFont(const QFont& drawn)
+{
+    if (!layoutKeepsFreeTypeCache)
+        return drawn;
+    QFont layout = drawn;
+    layout.setStyleStrategy(QFont::StyleStrategy(drawn.styleStrategy() ^ QFont::PreferQuality));
+    const QByteArray setting = qgetenv("QT_NO_FT_CACHE");
+    qputenv("QT_NO_FT_CACHE", "0");
+    QFontMetricsF(layout).height();
+    qputenv("QT_NO_FT_CACHE", setting);
+    return layout;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 
 #include <optional>
 
@@ -19,7 +20,8 @@
 // label keeps by filling outlines (TextOutlines.h). FreeType's cache also
 // keeps each glyph's advance, which text is laid out by: without it, layout
 // takes longer. So the settings change only where a screen is scaled, and
-// nothing is changed for an unscaled one.
+// nothing is changed for an unscaled one, and text boxes lay out their text
+// in a font of its own that keeps FreeType's cache (LayoutFont).
 
 // The two settings, none where unset (a setting may be set and empty).
 struct GlyphCacheEnvironment
@@ -47,3 +49,11 @@ GlyphCacheEnvironment GlyphCacheSettings(const GlyphCacheEnvironment& environmen
 // first paint of text. A screen scaled later keeps Qt's own cache, and its
 // text is drawn all the same, more slowly.
 void RequestGlyphCache();
+
+// The font to lay out text in that is drawn in the given one. Where
+// RequestGlyphCache turned FreeType's cache off, it is the same font with an
+// engine of its own made with the cache on, so that laying out loads each
+// glyph's advance once; the layout is then drawn in the given font, whose
+// engine draws glyphs of every size (QTextLayout keeps its laid-out glyphs when
+// its font is set). Elsewhere, the given font itself.
+QFont LayoutFont(const QFont& drawn);

@@ -12,8 +12,14 @@ constexpr size_t LayoutCacheSize = 512;
 } // namespace
 
 TextRows::TextRows(const TStrings& lines, const QFont& font, qreal width, bool wordWrap)
+    : TextRows(lines, font, font, width, wordWrap)
+{
+}
+
+TextRows::TextRows(const TStrings& lines, const QFont& font, const QFont& layoutFont, qreal width, bool wordWrap)
     : lines(&lines)
     , font(font)
+    , layoutFont(layoutFont)
     , width(width)
     , wordWrap(wordWrap)
 {
@@ -78,6 +84,8 @@ int TextRows::SegmentOf(Position position) const
 // Rows stand one below the other as in a plain text editor: leading included,
 // a negative leading taken off. A run without a break opportunity wraps at
 // the width by characters.
+// Qt keeps the laid-out glyphs when a layout's font is set, and draws them in
+// that font's engine.
 const QTextLayout& TextRows::LayoutOf(int line, int segment) const
 {
     std::unique_ptr<QTextLayout>& layout = layouts[(qint64(line) << 32) | segment];
@@ -86,7 +94,7 @@ const QTextLayout& TextRows::LayoutOf(int line, int segment) const
     const int start = SegmentStart(line, segment);
     const QString text
         = line < lines->Count() ? lines->Part(line, start, SegmentEnd(line, segment) - start) : QString();
-    layout = std::make_unique<QTextLayout>(text, font);
+    layout = std::make_unique<QTextLayout>(text, layoutFont);
     QTextOption option;
     option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout->setTextOption(option);
@@ -100,6 +108,7 @@ const QTextLayout& TextRows::LayoutOf(int line, int segment) const
         height += row.height() + std::min(0, qCeil(row.leading()));
     }
     layout->endLayout();
+    layout->setFont(font);
     return *layout;
 }
 

@@ -45,8 +45,11 @@ public:
         auto operator<=>(const Row&) const = default;
     };
 
-    // The font as it is resolved for the device the rows are drawn on.
+    // The font as it is resolved for the device the rows are drawn on, and
+    // one that measures alike to lay them out in (the same, unless another's
+    // engine lays out faster); the layouts draw in the first.
     TextRows(const TStrings& lines, const QFont& font, qreal width, bool wordWrap);
+    TextRows(const TStrings& lines, const QFont& font, const QFont& layoutFont, qreal width, bool wordWrap);
 
     // An empty text still has one empty line, where the caret stands.
     int LineCount() const { return std::max(1, lines->Count()); }
@@ -106,6 +109,7 @@ private:
 
     const TStrings* lines;
     QFont font;
+    QFont layoutFont;
     qreal width;
     bool wordWrap;
     mutable std::unordered_map<qint64, std::unique_ptr<QTextLayout>> layouts;
