@@ -267,7 +267,7 @@ QList<QTextLayout::FormatRange> TMemo::SelectionIn(int line, int segment) const
     return {range};
 }
 
-void TMemo::paintEvent(QPaintEvent*)
+void TMemo::paintEvent(QPaintEvent* event)
 {
     rows.TrimCache();
     QPainter painter(viewport());
@@ -278,7 +278,7 @@ void TMemo::paintEvent(QPaintEvent*)
     for (Row block{top.line, top.segment, 0}; y < bottom;) {
         const QTextLayout& layout = rows.LayoutOf(block.line, block.segment);
         const QPointF origin(margin, y);
-        layout.draw(&painter, origin, SelectionIn(block.line, block.segment));
+        layout.draw(&painter, origin, SelectionIn(block.line, block.segment), event->rect());
         if (block.line == caret.line && block.segment == caretSegment && hasFocus())
             layout.drawCursor(&painter, origin, caret.column - rows.SegmentStart(block.line, block.segment));
         y += rows.SegmentHeight(block.line, block.segment);
