@@ -109,8 +109,10 @@ int TApplication::Run()
     return QApplication::exec();
 }
 
+// Every event loop ends, an error box's too: before the main loop runs, while
+// the screens are made, Qt does not hear quit().
 void TApplication::Terminate()
 {
     ending = true;
-    QApplication::quit();
+    QApplication::exit(0);
 }
